@@ -1,0 +1,10 @@
+// GDI+'s C++ headers expect min and max, which NOMINMAX keeps out of windows.h.
+#pragma once
+#include <windows.h>
+#include <objidl.h>
+#include <algorithm>
+namespace Gdiplus {
+using std::max;
+using std::min;
+}  // namespace Gdiplus
+#include <gdiplus.h>
