@@ -142,7 +142,7 @@ TEST_CASE("the device-file writer keeps the chain and marks keys not set only in
     CHECK(f.files.files.empty());
 }
 
-TEST_CASE("choosing a tablet: key area first, then the file, else a fresh record; each with its own vendor id")
+TEST_CASE("choosing a tablet: key area first, then the file, else a fresh record, each with its own vendor id")
 {
     StoreFixture f;
     const TABLETINFO ours = Model(0x3C5E, 0x1F, 8), other = Model(0x256C, 0x6B01, 4), third = Model(0x3C5E, 0x40, 2);

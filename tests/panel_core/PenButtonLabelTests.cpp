@@ -86,7 +86,7 @@ TEST_SUITE("pen button labels")
         CHECK(labels.Of(launch) == "C:\\Tools\\paint.exe -new");
     }
 
-    TEST_CASE("texts without a terminator end at their field; the keystroke walk at the data's end")
+    TEST_CASE("texts without a terminator end at their field, and the keystroke walk at the data's end")
     {
         Labels labels;
         KEYACTION launch = Record(ACTION_LAUNCH);

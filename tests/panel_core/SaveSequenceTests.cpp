@@ -33,7 +33,7 @@ private:
 }  // namespace
 
 TEST_SUITE("save sequence") {
-    TEST_CASE("fields, then the command and its pulse, then the reload; the older systems' file instead of the command") {
+    TEST_CASE("fields, then the command and its pulse, then the reload, or the older systems' file instead of the command") {
         using Sent = ISaveTarget::Sent;
         struct Case {
             const char* name;

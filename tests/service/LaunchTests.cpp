@@ -96,7 +96,7 @@ TEST_SUITE("launch actions")
         CHECK(rig.system.StopLaunches(5000));
     }
 
-    TEST_CASE("the service run starts a program as the signed-in user or not at all; the debug run as itself")
+    TEST_CASE("the service run starts a program as the signed-in user or not at all, the debug run as itself")
     {
         struct Row { std::string name; LaunchAccount account; bool signedIn; bool started; int asks; };
         const Row rows[] = {{"service run, user signed in", LaunchAccount::ConsoleUser, true, true, 1},

@@ -110,7 +110,7 @@ TEST_SUITE("class layer") {
         CHECK(IsWindowEnabled(page));
     }
 
-    TEST_CASE("a command range hands its handler the sender's id; a single-id entry still wins") {
+    TEST_CASE("a command range hands its handler the sender's id, and a single-id entry still wins") {
         LabelsDialog dialog;
         REQUIRE(dialog.Create());
         Click(dialog, kFirstLabel);
