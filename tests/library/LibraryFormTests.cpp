@@ -238,17 +238,17 @@ TEST_SUITE("library form")
         bench.CloseSections();
     }
 
-    TEST_CASE("senders at once: every command is taken once with its own fields, and the last pen save is written")
+    TEST_CASE("senders at once: every command is taken once with its own fields, and every pen save is written")
     {
         LibraryHostBench bench;
         bench.WriteSupportedTable({MODEL_PLAIN});
         bench.WriteSettingsFile("Tablet\\qxpen.ked", "", 0);
         REQUIRE(bench.Start());
-        CommandCrowd crowd(false);
+        CommandCrowd crowd(false, [&] { return bench.Settings().ReadFile("Tablet\\qxpen.ked"); });
         REQUIRE(crowd.Run());
         for (int i = 0; i < CommandCrowd::SENDERS; ++i)
-            CHECK(crowd.Greetings(i) == std::vector<int32_t>{crowd.ContextId(i)});
-        CHECK(Eventually([&] { return crowd.HoldsLastSave(bench.Settings().ReadFile("Tablet\\qxpen.ked")); }));
+            CHECK(crowd.Greetings(i) == crowd.OwnGreetings(i));
+        CHECK(crowd.WrittenSaves() == CommandCrowd::SAVES);
     }
 
     TEST_CASE("the sync event searches again, and after a 0x6B12 tablet a later tablet keeps right click on button 1")

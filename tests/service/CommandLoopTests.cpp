@@ -159,14 +159,14 @@ TEST_SUITE("command loop")
         CHECK(s.service.Stop() == 1);
     }
 
-    TEST_CASE("senders at once: every command is taken once with its own fields, and the last pen save is written")
+    TEST_CASE("senders at once: every command is taken once with its own fields, and every pen save is written")
     {
         CommandedService s;
-        CommandCrowd crowd(true);
+        CommandCrowd crowd(true, [&] { return s.File("Tablet\\qxpen.ked"); });
         REQUIRE(crowd.Run());
         for (int i = 0; i < CommandCrowd::SENDERS; ++i)
-            CHECK(crowd.Greetings(i) == std::vector<int32_t>{crowd.ContextId(i)});
-        CHECK(Eventually([&] { return crowd.HoldsLastSave(s.File("Tablet\\qxpen.ked")); }));
+            CHECK(crowd.Greetings(i) == crowd.OwnGreetings(i));
+        CHECK(crowd.WrittenSaves() == CommandCrowd::SAVES);
         CHECK(s.service.Stop() == 1);
     }
 }

@@ -1,13 +1,17 @@
 #include "CommandCrowd.h"
 
+#include "ChildProcess.h"
 #include "ObjectNames.h"
 #include "ServiceCodes.h"
 #include "TestThread.h"
 
 #include <cstring>
 
-CommandCrowd::CommandCrowd(bool globalNames)
-    : globalNames_(globalNames), start_(CreateEventA(nullptr, TRUE, FALSE, nullptr))
+CommandCrowd::CommandCrowd(bool globalNames, std::function<std::vector<uint8_t>()> readPenFile)
+    : globalNames_(globalNames),
+      readPenFile_(std::move(readPenFile)),
+      rounds_(SENDERS, 0),
+      start_(CreateEventA(nullptr, TRUE, FALSE, nullptr))
 {
     // The windows belong to this thread: their greetings queue up here.
     for (int i = 0; i < SENDERS; ++i)
@@ -19,7 +23,7 @@ bool CommandCrowd::Run()
     {
         std::vector<std::unique_ptr<TestThread>> senders;
         for (int i = 0; i < SENDERS; ++i)
-            senders.push_back(std::make_unique<TestThread>([this, i] { SendContextCommands(i); }));
+            senders.push_back(std::make_unique<TestThread>([this, i] { GoRound(i); }));
         senders.push_back(std::make_unique<TestThread>([this] { SendPenSaves(); }));
         SetEvent(start_.Get());
     }
@@ -27,22 +31,21 @@ bool CommandCrowd::Run()
     return last.Open(globalNames_) && last.Ping(5000) && unsent_ == 0;
 }
 
-std::vector<int32_t> CommandCrowd::Greetings(int sender) const
+std::string CommandCrowd::Greetings(int sender) const
 {
-    std::vector<int32_t> ids;
+    std::string ids;
     MSG message;
     while (PeekMessageA(&message, windows_[sender]->Window(), WT_PROXIMITY, WT_PROXIMITY, PM_REMOVE))
-        ids.push_back(static_cast<int32_t>(message.wParam));
+        ids += std::to_string(message.wParam) + " ";
     return ids;
 }
 
-bool CommandCrowd::HoldsLastSave(const std::vector<uint8_t>& penFile)
+std::string CommandCrowd::OwnGreetings(int sender) const
 {
-    PENSETTINGS saved;
-    if (penFile.size() != sizeof saved)
-        return false;
-    std::memcpy(&saved, penFile.data(), sizeof saved);
-    return saved.pressureSensitivity == Sensitivity(SAVES);
+    std::string ids;
+    for (int round = 0; round < rounds_[sender]; ++round)
+        ids += std::to_string(ContextId(sender)) + " ";
+    return ids;
 }
 
 void CommandCrowd::Count(ServiceLink::CommandResult result)
@@ -51,7 +54,7 @@ void CommandCrowd::Count(ServiceLink::CommandResult result)
         ++unsent_;
 }
 
-void CommandCrowd::SendContextCommands(int sender)
+void CommandCrowd::GoRound(int sender)
 {
     // As the tablet interface keeps them: the section and the event.
     const ServiceLink link(globalNames_);
@@ -60,18 +63,21 @@ void CommandCrowd::SendContextCommands(int sender)
     ScopedHandle event;
     if (link.OpenSection(objnames::CONNECTION_SECTION, sizeof(ConnectionSection), connection))
         event = link.OpenCommandEventToKeep(connection, owner);
-    WaitForSingleObject(start_.Get(), INFINITE);
     ContextFields context{ContextId(sender), HandleToULong(windows_[sender]->Window()),
                           CTX_OPTION_SYSTEM_CURSOR | CTX_OPTION_PACKET_MESSAGES, 0};
     auto send = [&](int32_t command, uint32_t status) {
         context.status = status;
         Count(link.SendCommand(connection, command, event.Get(), &context));
     };
-    send(CMD_ADD_CONTEXT, CTX_STATUS_ON_TOP | CTX_STATUS_DISABLED);
-    send(CMD_CONTEXT_ENABLE, CTX_STATUS_ON_TOP);
-    send(CMD_REMOVE_CONTEXT, CTX_STATUS_ON_TOP);
-    send(CMD_CONTEXT_ENABLE, CTX_STATUS_ON_TOP | CTX_STATUS_DISABLED);
-    send(CMD_CONTEXT_ENABLE, CTX_STATUS_ON_TOP);
+    WaitForSingleObject(start_.Get(), INFINITE);
+    do {
+        send(CMD_ADD_CONTEXT, CTX_STATUS_ON_TOP | CTX_STATUS_DISABLED);
+        send(CMD_CONTEXT_ENABLE, CTX_STATUS_ON_TOP);
+        send(CMD_REMOVE_CONTEXT, CTX_STATUS_ON_TOP);
+        send(CMD_CONTEXT_ENABLE, CTX_STATUS_ON_TOP | CTX_STATUS_DISABLED);
+        send(CMD_CONTEXT_ENABLE, CTX_STATUS_ON_TOP);
+        ++rounds_[sender];
+    } while (!savesDone_);
 }
 
 void CommandCrowd::SendPenSaves()
@@ -81,10 +87,22 @@ void CommandCrowd::SendPenSaves()
     MappedSection pen;
     const bool opened = link.OpenSection(objnames::PEN_SECTION, sizeof(PenSection), pen);
     WaitForSingleObject(start_.Get(), INFINITE);
-    for (int save = 1; opened && save <= SAVES; ++save) {
-        pen.As<PenSection>()->pen.pressureSensitivity = Sensitivity(save);
+    for (int32_t save = 1; opened && save <= SAVES; ++save) {
+        const int32_t sensitivity = 100 + save;
+        pen.As<PenSection>()->pen.pressureSensitivity = sensitivity;
         Count(link.SendCommand(CMD_SAVE_PEN_SETTINGS));
+        writtenSaves_ += WaitUntil([&] { return FileHolds(sensitivity); }, 5000) ? 1 : 0;
     }
-    if (!opened)
-        ++unsent_;
+    unsent_ += opened ? 0 : 1;
+    savesDone_ = true;
+}
+
+bool CommandCrowd::FileHolds(int32_t sensitivity) const
+{
+    const std::vector<uint8_t> file = readPenFile_();
+    PENSETTINGS saved;
+    if (file.size() != sizeof saved)
+        return false;
+    std::memcpy(&saved, file.data(), sizeof saved);
+    return saved.pressureSensitivity == sensitivity;
 }
