@@ -68,25 +68,25 @@ struct ContextFields {
 // next sender may write them while this one is performed.
 struct TakenCommand {
     int32_t code = 0;
-    ContextFields context;
+    ContextFields fields;
 };
 
-inline void WriteContextFields(volatile ConnectionSection& section, const ContextFields& context)
+inline void WriteContextFields(volatile ConnectionSection& section, const ContextFields& fields)
 {
-    section.contextId = context.id;
-    section.contextWindow = context.window;
-    section.contextOptions = context.options;
-    section.contextStatus = context.status;
+    section.contextId = fields.id;
+    section.contextWindow = fields.window;
+    section.contextOptions = fields.options;
+    section.contextStatus = fields.status;
 }
 
 inline TakenCommand TakeCommand(const volatile ConnectionSection& section)
 {
     TakenCommand taken;
     taken.code = section.command;
-    taken.context.id = section.contextId;
-    taken.context.window = section.contextWindow;
-    taken.context.options = section.contextOptions;
-    taken.context.status = section.contextStatus;
+    taken.fields.id = section.contextId;
+    taken.fields.window = section.contextWindow;
+    taken.fields.options = section.contextOptions;
+    taken.fields.status = section.contextStatus;
     return taken;
 }
 

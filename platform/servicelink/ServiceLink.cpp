@@ -81,18 +81,18 @@ ServiceLink::CommandResult ServiceLink::SendCommand(MappedSection& connection, i
 }
 
 ServiceLink::CommandResult ServiceLink::SendCommand(MappedSection& connection, int32_t command, HANDLE commandEvent,
-                                                    const ContextFields* context) const
+                                                    const ContextFields* fields) const
 {
     constexpr size_t wordEnd = offsetof(ConnectionSection, command) + sizeof(int32_t);
     constexpr size_t fieldsEnd = offsetof(ConnectionSection, contextStatus) + sizeof(uint32_t);
     // A view that cannot take the command waits for nothing.
-    if (!connection.Holds(0, context != nullptr ? fieldsEnd : wordEnd))
+    if (!connection.Holds(0, fields != nullptr ? fieldsEnd : wordEnd))
         return CommandResult::NoConnection;
     CommandTurn turn(*this, commandEvent);
     if (!turn.IsHad())
         return CommandResult::Unheard;
-    if (context != nullptr)
-        WriteContextFields(*connection.As<volatile ConnectionSection>(), *context);
+    if (fields != nullptr)
+        WriteContextFields(*connection.As<volatile ConnectionSection>(), *fields);
     WriteCommand(connection, command);
     return turn.Wake() ? CommandResult::Woken : CommandResult::Unheard;
 }

@@ -47,7 +47,7 @@ public:
     // fields when the command carries them. In the sender's turn
     // (CommandTurn): the fields, the word, then the command event is set.
     CommandResult SendCommand(MappedSection& connection, int32_t command, HANDLE commandEvent,
-                              const ContextFields* context = nullptr) const;
+                              const ContextFields* fields = nullptr) const;
     // The command word alone, for a sender that writes in its turn in an
     // order of its own; false when the view does not hold it.
     static bool WriteCommand(MappedSection& connection, int32_t command);

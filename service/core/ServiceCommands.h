@@ -15,8 +15,8 @@ public:
     explicit ServiceCommands(ServiceContext& context);
 
     // Unknown codes, and codes of another build, are ignored. Only the
-    // context commands read `context`.
-    void Perform(int32_t code, const ContextFields& context = ContextFields{});
+    // context commands read `fields`.
+    void Perform(int32_t code, const ContextFields& fields = ContextFields{});
 
     // Bytes of the key area's record that a save of keys or mapping writes:
     // the record of its key count, never more keys than the section holds.
@@ -24,7 +24,7 @@ public:
     static size_t KeyAreaRecordSize(const KeyAreaView& keyArea);
 
 private:
-    void PerformContextCommand(int32_t code, const ContextFields& context);
+    void PerformContextCommand(int32_t code, const ContextFields& fields);
     void SetRotation();
     void SetDisablePressure();
     void SavePenSettings();

@@ -41,5 +41,5 @@ void ServiceCore::DetachSections()
 void ServiceCore::PerformCommand(const TakenCommand& command)
 {
     if (context_.connection != nullptr)
-        commands_->Perform(command.code, command.context);
+        commands_->Perform(command.code, command.fields);
 }
