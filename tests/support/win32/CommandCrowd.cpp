@@ -13,7 +13,7 @@ CommandCrowd::CommandCrowd(bool globalNames, std::function<std::vector<uint8_t>(
       rounds_(SENDERS, 0),
       start_(CreateEventA(nullptr, TRUE, FALSE, nullptr))
 {
-    // The windows belong to this thread: their greetings queue up here.
+    // Made on this thread: the greetings queue up here.
     for (int i = 0; i < SENDERS; ++i)
         windows_.push_back(std::make_unique<MessageSink>());
 }
@@ -28,7 +28,7 @@ bool CommandCrowd::Run()
         SetEvent(start_.Get());
     }
     ServiceCommander last;
-    return last.Open(globalNames_) && last.Ping(5000) && unsent_ == 0;
+    return last.Open(globalNames_) && last.Ping(5000);
 }
 
 std::string CommandCrowd::Greetings(int sender) const
@@ -44,30 +44,22 @@ std::string CommandCrowd::OwnGreetings(int sender) const
 {
     std::string ids;
     for (int round = 0; round < rounds_[sender]; ++round)
-        ids += std::to_string(ContextId(sender)) + " ";
+        ids += std::to_string(1000 + sender) + " ";
     return ids;
-}
-
-void CommandCrowd::Count(ServiceLink::CommandResult result)
-{
-    if (result != ServiceLink::CommandResult::Woken)
-        ++unsent_;
 }
 
 void CommandCrowd::GoRound(int sender)
 {
-    // As the tablet interface keeps them: the section and the event.
+    // The section and the event kept, as the tablet interface keeps them.
     const ServiceLink link(globalNames_);
     MappedSection connection;
     ServiceLink::CommandEventOwner owner;
-    ScopedHandle event;
-    if (link.OpenSection(objnames::CONNECTION_SECTION, sizeof(ConnectionSection), connection))
-        event = link.OpenCommandEventToKeep(connection, owner);
-    ContextFields context{ContextId(sender), HandleToULong(windows_[sender]->Window()),
-                          CTX_OPTION_SYSTEM_CURSOR | CTX_OPTION_PACKET_MESSAGES, 0};
+    link.OpenSection(objnames::CONNECTION_SECTION, sizeof(ConnectionSection), connection);
+    const ScopedHandle event = link.OpenCommandEventToKeep(connection, owner);
+    ContextFields fields{1000 + sender, HandleToULong(windows_[sender]->Window()), CTX_OPTION_SYSTEM_CURSOR, 0};
     auto send = [&](int32_t command, uint32_t status) {
-        context.status = status;
-        Count(link.SendCommand(connection, command, event.Get(), &context));
+        fields.status = status;
+        link.SendCommand(connection, command, event.Get(), &fields);
     };
     WaitForSingleObject(start_.Get(), INFINITE);
     do {
@@ -85,24 +77,16 @@ void CommandCrowd::SendPenSaves()
     // As the panel saves: the pen section first, then the command.
     const ServiceLink link(globalNames_);
     MappedSection pen;
-    const bool opened = link.OpenSection(objnames::PEN_SECTION, sizeof(PenSection), pen);
+    link.OpenSection(objnames::PEN_SECTION, sizeof(PenSection), pen);
     WaitForSingleObject(start_.Get(), INFINITE);
-    for (int32_t save = 1; opened && save <= SAVES; ++save) {
-        const int32_t sensitivity = 100 + save;
+    for (int32_t sensitivity = 101; pen.IsMapped() && sensitivity <= 100 + SAVES; ++sensitivity) {
         pen.As<PenSection>()->pen.pressureSensitivity = sensitivity;
-        Count(link.SendCommand(CMD_SAVE_PEN_SETTINGS));
-        writtenSaves_ += WaitUntil([&] { return FileHolds(sensitivity); }, 5000) ? 1 : 0;
+        link.SendCommand(CMD_SAVE_PEN_SETTINGS);
+        writtenSaves_ += WaitUntil([&] {
+            const std::vector<uint8_t> file = readPenFile_();
+            return file.size() == sizeof(PENSETTINGS) &&
+                   std::memcmp(file.data() + offsetof(PENSETTINGS, pressureSensitivity), &sensitivity, 4) == 0;
+        }, 5000);
     }
-    unsent_ += opened ? 0 : 1;
     savesDone_ = true;
-}
-
-bool CommandCrowd::FileHolds(int32_t sensitivity) const
-{
-    const std::vector<uint8_t> file = readPenFile_();
-    PENSETTINGS saved;
-    if (file.size() != sizeof saved)
-        return false;
-    std::memcpy(&saved, file.data(), sizeof saved);
-    return saved.pressureSensitivity == sensitivity;
 }

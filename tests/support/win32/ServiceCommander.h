@@ -10,8 +10,6 @@
 
 #include <windows.h>
 
-#include <string>
-
 class ServiceCommander {
 public:
     // Opens the connection section and the command event: by name for the
