@@ -28,12 +28,9 @@ struct BenchService : CoreServiceState<System> {
         this->UseDeskTablet(10);
         this->UseDeskPen(150, ACTION_DOUBLE_CLICK);
 
-        ConnectionSection& connection = *this->connection;
-        connection.contextId = 1;
-        connection.contextWindow = 0x1000;
-        connection.contextOptions = CTX_OPTION_SYSTEM_CURSOR | CTX_OPTION_PACKET_MESSAGES | CTX_OPTION_CSRCHANGE_MESSAGES;
-        connection.contextStatus = CTX_STATUS_ON_TOP;
-        this->registry.AddContext();
+        this->registry.AddContext(ContextFields{
+            1, 0x1000, CTX_OPTION_SYSTEM_CURSOR | CTX_OPTION_PACKET_MESSAGES | CTX_OPTION_CSRCHANGE_MESSAGES,
+            CTX_STATUS_ON_TOP});
     }
 
     void Process(const RawPenReport& report)

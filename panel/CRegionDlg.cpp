@@ -554,9 +554,5 @@ void CRegionDlg::OnRotateSelChange()
     m_record.Head().info.rotationCode = area->record.info.rotationCode;
     OnSelEndOkMonitor();
     ApplyMappingToDriver();
-    // Last, so the mapping commands above cannot overwrite it before the
-    // service's command loop has taken it. Set, not pulsed: a loop still busy
-    // with the mapping save takes it when it next waits (the loop resets the
-    // event when it wakes).
-    m_app->Link().SendCommand(m_connection, CMD_SET_ROTATION, ServiceLink::Wake::Set);
+    m_app->Link().SendCommand(m_connection, CMD_SET_ROTATION);
 }

@@ -11,7 +11,7 @@ SaveResult ServiceSave::Run(const SaveRequest& request) { return SaveSequence::R
 
 ISaveTarget::Sent ServiceSave::SendCommand(int32_t command)
 {
-    switch (link_.SendCommand(command, ServiceLink::Wake::Pulse)) {
+    switch (link_.SendCommand(command)) {
     case ServiceLink::CommandResult::NoConnection:
         return Sent::NoConnection;
     case ServiceLink::CommandResult::Unheard:

@@ -19,6 +19,9 @@ constexpr const char* KEY_RELOAD_EVENT = "QXPENReadThreadKeyboard";
 constexpr const char* COMMAND_EVENT = "belmortarsinWintabhAppGetData";
 constexpr const char* SYNC_EVENT = "belmortarsinWintabhAppGetDataSyn";
 constexpr const char* READ_THREAD_QUIT_EVENT = "QXPENReadThreadQuitReadThread";
+// Held by one command sender at a time, across processes: the service makes
+// it beside its sections, in their namespace.
+constexpr const char* COMMAND_SENDER_LOCK = "TavrionWintab32CommandSenderLock";
 
 // These two always carry the prefix, whichever build creates them.
 constexpr const char* RING_LOCK = "Global\\stylora123";

@@ -54,6 +54,42 @@ static_assert(offsetof(ConnectionSection, contextStatus) == 36, "context status"
 static_assert(offsetof(ConnectionSection, readIndex) == 44, "ring read index");
 static_assert(offsetof(ConnectionSection, writeIndex) == 48, "ring write index");
 static_assert(offsetof(ConnectionSection, ring) == 52, "ring");
+
+// A command's context fields (+20, +24, +32, +36) as one value.
+struct ContextFields {
+    int32_t id = 0;
+    uint32_t window = 0;
+    uint32_t options = 0;
+    uint32_t status = 0;
+};
+
+// A command as the command loop takes it: the word and its context fields,
+// copied out of the section before the loop shows the command taken, so the
+// next sender may write them while this one is performed.
+struct TakenCommand {
+    int32_t code = 0;
+    ContextFields fields;
+};
+
+inline void WriteContextFields(volatile ConnectionSection& section, const ContextFields& fields)
+{
+    section.contextId = fields.id;
+    section.contextWindow = fields.window;
+    section.contextOptions = fields.options;
+    section.contextStatus = fields.status;
+}
+
+inline TakenCommand TakeCommand(const volatile ConnectionSection& section)
+{
+    TakenCommand taken;
+    taken.code = section.command;
+    taken.fields.id = section.contextId;
+    taken.fields.window = section.contextWindow;
+    taken.fields.options = section.contextOptions;
+    taken.fields.status = section.contextStatus;
+    return taken;
+}
+
 static_assert(sizeof(PenSection) == 1652, "pen section size");
 static_assert(offsetof(PenSection, pen) == 4, "pen settings");
 static_assert(offsetof(PenSection, pen) + offsetof(PENSETTINGS, disablePressure) == 28,

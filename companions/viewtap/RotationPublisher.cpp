@@ -1,5 +1,6 @@
 #include "RotationPublisher.h"
 
+#include "CommandTurn.h"
 #include "ObjectNames.h"
 #include "RotationPublication.h"
 #include "ServiceLink.h"
@@ -18,19 +19,24 @@ constexpr size_t COMMAND_END = offsetof(ConnectionSection, command) + sizeof(int
 // The watcher meets only the library form, whose objects have plain names.
 const ServiceLink kLink(false);
 
-// A publish written into the two sections and woken with a pulse.
+// A publish written into the two sections in the sender's turn, which its
+// wake ends.
 class SectionPublication : public rotation::PublicationTarget {
 public:
-    SectionPublication(MappedSection& connection, MappedSection& keyArea) : connection_(connection), keyArea_(keyArea) {}
+    SectionPublication(MappedSection& connection, MappedSection& keyArea, CommandTurn& turn)
+        : connection_(connection), keyArea_(keyArea), turn_(turn)
+    {
+    }
 
     void WriteCommand(int32_t command) override { ServiceLink::WriteCommand(connection_, command); }
     void WriteKeyAreaInt32(size_t offset, int32_t value) override { keyArea_.WriteInt32(offset, value); }
-    // A missing command event leaves the fields written; the pulse then does nothing.
-    void WakeService() override { kLink.WakeCommandLoop(connection_, ServiceLink::Wake::Pulse); }
+    // A missing command event leaves the fields written; the wake then does nothing.
+    void WakeService() override { turn_.Wake(); }
 
 private:
     MappedSection& connection_;
     MappedSection& keyArea_;
+    CommandTurn& turn_;
 };
 
 // Tells the key area's device to take its mapping block again.
@@ -69,7 +75,11 @@ bool PublishDisplayRotation(int32_t code, rotation::RotationWatch& watch,
     rotation::MappedArea published;
     if (!rotation::ComputeTargetDisplayRect(displays, watch.TargetName(), watch.TargetRect(), published))
         return false;
-    SectionPublication target(connection, keyArea);
+    const ScopedHandle commandEvent = kLink.OpenCommandEvent(connection);
+    CommandTurn turn(kLink, commandEvent.Get());
+    if (!turn.IsHad())
+        return false;
+    SectionPublication target(connection, keyArea, turn);
     rotation::WritePublication(code, published, target);
     ReloadDeviceMapping(keyArea);
     return true;

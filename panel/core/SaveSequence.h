@@ -25,7 +25,7 @@ struct SaveRequest {
 
 enum class SaveResult {
     Failed,   // no connection, or the file could not be written
-    Unheard,  // the command word is written, but no command event took the pulse
+    Unheard,  // no command event to wake, or the service did not take the command before in time
     Done,
 };
 
@@ -35,7 +35,7 @@ public:
     enum class Sent { NoConnection, Unheard, Woken };
 
     virtual ~ISaveTarget() = default;
-    // The command word, then the pulse of the command event.
+    // The command word, then the wake of the command event.
     virtual Sent SendCommand(int32_t command) = 0;
     virtual void SignalReload(ReloadEvent reload, uint16_t vid, uint16_t pid) = 0;
 };
@@ -44,7 +44,7 @@ class SaveSequence {
 public:
     static SaveWay WayFor(int osMajorVersion) { return osMajorVersion > 5 ? SaveWay::Command : SaveWay::SettingsFile; }
 
-    // The section's fields, then the command and its pulse (or the direct
+    // The section's fields, then the command and its wake (or the direct
     // write), then the reload event; nothing after a step that failed.
     static SaveResult Run(SaveWay way, const SaveRequest& request, ISaveTarget& service);
 };

@@ -1,5 +1,6 @@
 #include "ServiceLink.h"
 
+#include "CommandTurn.h"
 #include "ObjectNames.h"
 #include "ServiceCodes.h"
 #include "SharedSections.h"
@@ -20,9 +21,9 @@ uint32_t ThisSystemMajorVersion()
 #pragma GCC diagnostic pop
 }
 
-ScopedHandle OpenEventToSignal(const char* name)
+ScopedHandle OpenEventToSignal(const char* name, DWORD access = EVENT_MODIFY_STATE)
 {
-    return ScopedHandle(OpenEventA(EVENT_MODIFY_STATE, FALSE, name));
+    return ScopedHandle(OpenEventA(access, FALSE, name));
 }
 
 }  // namespace
@@ -65,39 +66,35 @@ bool ServiceLink::OpenKeyArea(MappedSection& view, int maxKeys, DWORD access) co
     return false;
 }
 
-ServiceLink::CommandResult ServiceLink::SendCommand(int32_t command, Wake wake) const
+ServiceLink::CommandResult ServiceLink::SendCommand(int32_t command) const
 {
     MappedSection connection;
     if (!OpenSection(objnames::CONNECTION_SECTION, sizeof(ConnectionSection), connection))
         return CommandResult::NoConnection;
-    return SendCommand(connection, command, wake);
+    return SendCommand(connection, command);
 }
 
-ServiceLink::CommandResult ServiceLink::SendCommand(MappedSection& connection, int32_t command, Wake wake) const
+ServiceLink::CommandResult ServiceLink::SendCommand(MappedSection& connection, int32_t command) const
 {
-    if (!WriteCommand(connection, command))
-        return CommandResult::NoConnection;
-    return WakeCommandLoop(connection, wake);
-}
-
-ServiceLink::CommandResult ServiceLink::WakeCommandLoop(const MappedSection& connection, Wake wake) const
-{
-    // Everything written before the wake: the loop reads it when it wakes.
-    MemoryBarrier();
     const ScopedHandle commandEvent = OpenCommandEvent(connection);
-    return commandEvent && WakeService(commandEvent.Get(), wake) ? CommandResult::Woken : CommandResult::Unheard;
+    return SendCommand(connection, command, commandEvent.Get());
 }
 
 ServiceLink::CommandResult ServiceLink::SendCommand(MappedSection& connection, int32_t command, HANDLE commandEvent,
-                                                    Wake wake)
+                                                    const ContextFields* fields) const
 {
-    // The command's fields before its word, the word before the wake: the
-    // loop reads them all when it wakes.
-    MemoryBarrier();
-    if (!WriteCommand(connection, command))
+    constexpr size_t wordEnd = offsetof(ConnectionSection, command) + sizeof(int32_t);
+    constexpr size_t fieldsEnd = offsetof(ConnectionSection, contextStatus) + sizeof(uint32_t);
+    // A view that cannot take the command waits for nothing.
+    if (!connection.Holds(0, fields != nullptr ? fieldsEnd : wordEnd))
         return CommandResult::NoConnection;
-    MemoryBarrier();
-    return WakeService(commandEvent, wake) ? CommandResult::Woken : CommandResult::Unheard;
+    CommandTurn turn(*this, commandEvent);
+    if (!turn.IsHad())
+        return CommandResult::Unheard;
+    if (fields != nullptr)
+        WriteContextFields(*connection.As<volatile ConnectionSection>(), *fields);
+    WriteCommand(connection, command);
+    return turn.Wake() ? CommandResult::Woken : CommandResult::Unheard;
 }
 
 bool ServiceLink::WriteCommand(MappedSection& connection, int32_t command)
@@ -147,7 +144,11 @@ ScopedHandle ServiceLink::BorrowCommandEvent(const MappedSection& connection, Co
     return borrowed;
 }
 
-ScopedHandle ServiceLink::OpenNamedCommandEvent() { return OpenEventToSignal(objnames::COMMAND_EVENT); }
+// A sender looks at the event too: a set one is a command not yet taken.
+ScopedHandle ServiceLink::OpenNamedCommandEvent()
+{
+    return OpenEventToSignal(objnames::COMMAND_EVENT, SYNCHRONIZE | EVENT_MODIFY_STATE);
+}
 
 ScopedHandle ServiceLink::BorrowCommandEvent(int32_t processId, uint32_t handle)
 {
@@ -161,11 +162,6 @@ ScopedHandle ServiceLink::BorrowCommandEvent(int32_t processId, uint32_t handle)
                          GENERIC_READ | GENERIC_WRITE, FALSE, DUPLICATE_SAME_ACCESS))
         return ScopedHandle();
     return ScopedHandle(borrowed);
-}
-
-bool ServiceLink::WakeService(HANDLE commandEvent, Wake wake)
-{
-    return (wake == Wake::Pulse ? PulseEvent(commandEvent) : SetEvent(commandEvent)) != FALSE;
 }
 
 bool ServiceLink::SignalReload(bool keys, uint16_t vid, uint16_t pid) const

@@ -16,12 +16,11 @@
 
 class ServiceLink {
 public:
-    // How a command wakes the command loop. A pulse reaches only a loop that
-    // is waiting; a set event stays until the loop wakes and resets it.
-    enum class Wake { Pulse, Set };
     enum class CommandResult {
         NoConnection,  // nothing written
-        Unheard,       // the command word is written, but no command event was there to wake the loop
+        // No command event to wake the loop (the word is written), or the
+        // loop did not take the command before in time (nothing written).
+        Unheard,
         Woken,
     };
 
@@ -40,19 +39,18 @@ public:
     static constexpr int kMostKeys = KeyAreaCapacity(KEYAREA_SIZE_SERVICE);
     bool OpenKeyArea(MappedSection& view, int maxKeys = kMostKeys, DWORD access = MappedSection::kReadWrite) const;
 
-    // Opens the connection section for this one command, writes the command
-    // word and wakes the service.
-    CommandResult SendCommand(int32_t command, Wake wake) const;
+    // Opens the connection section for this one command and sends it.
+    CommandResult SendCommand(int32_t command) const;
     // The same through a connection view the caller keeps.
-    CommandResult SendCommand(MappedSection& connection, int32_t command, Wake wake) const;
-    // The same with a command event the caller keeps too. What the caller
-    // wrote into the view before is in place ahead of the command word.
-    static CommandResult SendCommand(MappedSection& connection, int32_t command, HANDLE commandEvent, Wake wake);
-    // A command's two steps, for a caller that writes its fields between
-    // them: the command word alone (false when the view does not hold it),
-    // then the wake of the command loop.
+    CommandResult SendCommand(MappedSection& connection, int32_t command) const;
+    // The same with a command event the caller keeps too, and the context
+    // fields when the command carries them. In the sender's turn
+    // (CommandTurn): the fields, the word, then the command event is set.
+    CommandResult SendCommand(MappedSection& connection, int32_t command, HANDLE commandEvent,
+                              const ContextFields* fields = nullptr) const;
+    // The command word alone, for a sender that writes in its turn in an
+    // order of its own; false when the view does not hold it.
     static bool WriteCommand(MappedSection& connection, int32_t command);
-    CommandResult WakeCommandLoop(const MappedSection& connection, Wake wake) const;
     // The command event: by its name in the plain namespace, borrowed from
     // the service program in the "Global\" one.
     ScopedHandle OpenCommandEvent(const MappedSection& connection) const;
@@ -80,7 +78,6 @@ public:
     // OpenCommandEvent, but in the plain namespace too borrowed when no
     // event has the name. `borrowedFrom` as above.
     ScopedHandle OpenCommandEventToKeep(const MappedSection& connection, CommandEventOwner& borrowedFrom) const;
-    static bool WakeService(HANDLE commandEvent, Wake wake);
 
     // Sets the read thread's event that reloads the device's key slots, or
     // its mapping block; false when there is none.

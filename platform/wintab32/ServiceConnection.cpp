@@ -7,10 +7,6 @@
 
 namespace {
 
-// The command loop reads the fields after it wakes; a second command written
-// sooner would replace them, and a pulse while it is busy would be lost.
-constexpr DWORD COMMAND_GAP_MS = 50;
-
 // Above version 5 the openers meet the library form's unprefixed objects
 // first; the service program's "Global\" objects are the fallback. Older
 // systems the other way round.
@@ -49,10 +45,10 @@ void ServiceConnection::Close()
 bool ServiceConnection::OpenIn(bool global)
 {
     Close();
-    const ServiceLink link(global);
-    if (!link.OpenSection(objnames::CONNECTION_SECTION, sizeof(ConnectionSection), section_))
+    link_ = ServiceLink(global);
+    if (!link_.OpenSection(objnames::CONNECTION_SECTION, sizeof(ConnectionSection), section_))
         return false;
-    commandEvent_ = link.OpenCommandEventToKeep(section_, borrowedFrom_);
+    commandEvent_ = link_.OpenCommandEventToKeep(section_, borrowedFrom_);
     if (commandEvent_)
         return true;
     Close();
@@ -67,15 +63,6 @@ bool ServiceConnection::CommandEventIsCurrent() const
     return borrowedFrom_ == none || ServiceLink::CommandEventOwnerOf(section_) == borrowedFrom_;
 }
 
-void ServiceConnection::WaitForPreviousCommand() const
-{
-    if (!pulsed_)
-        return;
-    DWORD elapsed = GetTickCount() - lastPulseTick_;
-    if (elapsed < COMMAND_GAP_MS)
-        Sleep(COMMAND_GAP_MS - elapsed);
-}
-
 bool ServiceConnection::Send(ServiceCommand command, const ContextFields& fields)
 {
     if (!IsOpen())
@@ -85,17 +72,7 @@ bool ServiceConnection::Send(ServiceCommand command, const ContextFields& fields
         if (!commandEvent_)
             return false;
     }
-    WaitForPreviousCommand();
-    volatile ConnectionSection* section = Section();
-    section->contextId = fields.id;
-    section->contextWindow = fields.window;
-    section->contextOptions = fields.options;
-    section->contextStatus = fields.status;
-    const ServiceLink::CommandResult sent =
-        ServiceLink::SendCommand(section_, command, commandEvent_.Get(), ServiceLink::Wake::Pulse);
-    pulsed_ = true;
-    lastPulseTick_ = GetTickCount();
-    return sent == ServiceLink::CommandResult::Woken;
+    return link_.SendCommand(section_, command, commandEvent_.Get(), &fields) == ServiceLink::CommandResult::Woken;
 }
 
 bool ServiceConnection::ReadTabletInfo(TABLETINFO& info)

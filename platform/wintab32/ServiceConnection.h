@@ -12,14 +12,6 @@
 
 #include <cstdint>
 
-// The context fields a command carries (connection section +20..+36).
-struct ContextFields {
-    int32_t id;
-    uint32_t window;
-    uint32_t options;
-    uint32_t status;
-};
-
 class ServiceConnection {
 public:
     // Opens the section and the command event; true when both are there.
@@ -28,7 +20,8 @@ public:
     bool IsOpen() const { return section_.IsMapped() && static_cast<bool>(commandEvent_); }
     ConnectionSection* Section() const { return section_.As<ConnectionSection>(); }
 
-    // Writes the fields, then the command word, and pulses the command event.
+    // In the sender's turn: the fields, the command word, then the command
+    // event is set. False when the service did not take it in time.
     bool Send(ServiceCommand command, const ContextFields& fields);
 
     // The current device's description from the key area; false when no
@@ -38,12 +31,11 @@ public:
 private:
     bool OpenIn(bool global);
     bool CommandEventIsCurrent() const;
-    void WaitForPreviousCommand() const;
 
     MappedSection section_;
     ScopedHandle commandEvent_;
     // Whose event was borrowed; {0, 0} when it was opened by name.
     ServiceLink::CommandEventOwner borrowedFrom_;
-    bool pulsed_ = false;
-    DWORD lastPulseTick_ = 0;
+    // The namespace the section and event were found in.
+    ServiceLink link_{false};
 };

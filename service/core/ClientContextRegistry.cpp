@@ -19,12 +19,10 @@ bool IsEnabledOnTop(uint32_t status) { return (status & ON_TOP_AND_ENABLED_MASK)
 
 }  // namespace
 
-void ClientContextRegistry::AddContext()
+void ClientContextRegistry::AddContext(const ContextFields& fields)
 {
-    const ConnectionSection& connection = *context_.connection;
-    const bool windowSeen = context_.system->WindowExists(connection.contextWindow);
-    CLIENTNODE* node = new (std::nothrow) CLIENTNODE{connection.contextId, connection.contextWindow,
-                                                     connection.contextStatus, connection.contextOptions,
+    const bool windowSeen = context_.system->WindowExists(fields.window);
+    CLIENTNODE* node = new (std::nothrow) CLIENTNODE{fields.id, fields.window, fields.status, fields.options,
                                                      windowSeen, nullptr};
     if (node == nullptr)
         return;
@@ -39,7 +37,7 @@ void ClientContextRegistry::AddContext()
     // The library form lets the overlap rules settle the new context instead
     // of flagging the change itself.
     if (context_.policy->addRunsOverlap) {
-        OverlapLocked(connection.contextId, connection.contextStatus);
+        OverlapLocked(fields.id, fields.status);
         return;
     }
     MarkListChanged();
@@ -71,10 +69,10 @@ void ClientContextRegistry::RemoveContext(int32_t contextId)
     delete removed;
 }
 
-void ClientContextRegistry::OnContextEnable()
+void ClientContextRegistry::OnContextEnable(const ContextFields& fields)
 {
-    const int32_t contextId = context_.connection->contextId;
-    const uint32_t status = context_.connection->contextStatus;
+    const int32_t contextId = fields.id;
+    const uint32_t status = fields.status;
 
     ThreadLock::Hold guard(lock_);
     CLIENTNODE* node = FindLocked(contextId);
@@ -100,10 +98,10 @@ void ClientContextRegistry::OnContextEnable()
     MarkListChanged();
 }
 
-void ClientContextRegistry::OnContextOverlap()
+void ClientContextRegistry::OnContextOverlap(const ContextFields& fields)
 {
     ThreadLock::Hold guard(lock_);
-    OverlapLocked(context_.connection->contextId, context_.connection->contextStatus);
+    OverlapLocked(fields.id, fields.status);
 }
 
 void ClientContextRegistry::OverlapLocked(int32_t contextId, uint32_t status)

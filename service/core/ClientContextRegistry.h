@@ -37,11 +37,11 @@ public:
     ClientContextRegistry(const ClientContextRegistry&) = delete;
     ClientContextRegistry& operator=(const ClientContextRegistry&) = delete;
 
-    // The context commands; they read ConnectionSection +20..+36.
-    void AddContext();
+    // The context commands, with the fields they came with (ConnectionSection +20..+36).
+    void AddContext(const ContextFields& fields);
     void RemoveContext(int32_t contextId);
-    void OnContextEnable();
-    void OnContextOverlap();
+    void OnContextEnable(const ContextFields& fields);
+    void OnContextOverlap(const ContextFields& fields);
 
     // Copies the on-top contexts in list order, at most MAX_ON_TOP_CONTEXTS.
     int CollectOnTopContexts(OnTopContexts& out) const;

@@ -11,14 +11,14 @@ ServiceCommands::ServiceCommands(ServiceContext& context)
 {
 }
 
-void ServiceCommands::Perform(int32_t code)
+void ServiceCommands::Perform(int32_t code, const ContextFields& fields)
 {
     switch (code) {
     case CMD_ADD_CONTEXT:
     case CMD_REMOVE_CONTEXT:
     case CMD_CONTEXT_ENABLE:
     case CMD_CONTEXT_OVERLAP:
-        PerformContextCommand(code);
+        PerformContextCommand(code, fields);
         break;
     case CMD_POINTER_OFF:
         context_.flags.pointerOutput = 0;
@@ -61,23 +61,23 @@ size_t ServiceCommands::KeyAreaRecordSize(const KeyAreaView& keyArea)
     return TabletRecordSize(std::min(keyCount, capacity));
 }
 
-void ServiceCommands::PerformContextCommand(int32_t code)
+void ServiceCommands::PerformContextCommand(int32_t code, const ContextFields& fields)
 {
     ClientContextRegistry* registry = context_.registry;
     if (registry == nullptr || context_.connection == nullptr)
         return;
     switch (code) {
     case CMD_ADD_CONTEXT:
-        registry->AddContext();
+        registry->AddContext(fields);
         break;
     case CMD_REMOVE_CONTEXT:
-        registry->RemoveContext(context_.connection->contextId);
+        registry->RemoveContext(fields.id);
         break;
     case CMD_CONTEXT_ENABLE:
-        registry->OnContextEnable();
+        registry->OnContextEnable(fields);
         break;
     default:
-        registry->OnContextOverlap();
+        registry->OnContextOverlap(fields);
         break;
     }
 }

@@ -1,6 +1,7 @@
-// Performs the command that another process left in the connection section's
-// command word. The wait for the command event belongs to the platform side;
-// this is what happens once it is signalled.
+// Performs a command that another process left in the connection section,
+// from the loop's copy of its word and context fields. The wait for the
+// command event and the copy belong to the platform side; this is what
+// happens once the command is taken.
 #pragma once
 
 #include "ServiceContext.h"
@@ -13,8 +14,9 @@ class ServiceCommands {
 public:
     explicit ServiceCommands(ServiceContext& context);
 
-    // Unknown codes, and codes of another build, are ignored.
-    void Perform(int32_t code);
+    // Unknown codes, and codes of another build, are ignored. Only the
+    // context commands read `fields`.
+    void Perform(int32_t code, const ContextFields& fields = ContextFields{});
 
     // Bytes of the key area's record that a save of keys or mapping writes:
     // the record of its key count, never more keys than the section holds.
@@ -22,7 +24,7 @@ public:
     static size_t KeyAreaRecordSize(const KeyAreaView& keyArea);
 
 private:
-    void PerformContextCommand(int32_t code);
+    void PerformContextCommand(int32_t code, const ContextFields& fields);
     void SetRotation();
     void SetDisablePressure();
     void SavePenSettings();

@@ -38,8 +38,8 @@ void ServiceCore::DetachSections()
     AttachSections(nullptr, nullptr, KeyAreaView{});
 }
 
-void ServiceCore::PerformCommand()
+void ServiceCore::PerformCommand(const TakenCommand& command)
 {
     if (context_.connection != nullptr)
-        commands_->Perform(context_.connection->command);
+        commands_->Perform(command.code, command.fields);
 }

@@ -33,8 +33,9 @@ public:
     void AttachRing();
     // Detaches the ring and forgets the sections.
     void DetachSections();
-    // Performs the command another process left in the connection section.
-    void PerformCommand();
+    // Performs a command another process left in the connection section,
+    // from the command loop's copy.
+    void PerformCommand(const TakenCommand& command);
 
     ServiceContext& Context() { return context_; }
     CDataManage& Ring() { return ring_; }

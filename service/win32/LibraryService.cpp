@@ -80,10 +80,9 @@ DWORD LibraryService::ServiceThread()
     for (;;) {
         const DWORD result = WaitForMultipleObjects(3, waits, FALSE, INFINITE);
         if (result == WAIT_OBJECT_0 + 1) {
-            // Events left set would repeat their work again and again: one run per signal.
-            ResetEvent(waits[1]);
-            runtime_.PerformCommand();
+            runtime_.ServeCommand();
         } else if (result == WAIT_OBJECT_0 + 2) {
+            // An event left set would repeat the search again and again: one per signal.
             ResetEvent(waits[2]);
             runtime_.System().Beep(SYNC_BEEP_HZ, SYNC_BEEP_MS);
             SearchDevices();

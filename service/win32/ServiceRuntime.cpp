@@ -30,4 +30,11 @@ void ServiceRuntime::CloseSharedSections()
     sections_.Close();
 }
 
-void ServiceRuntime::PerformCommand() { core_.PerformCommand(); }
+void ServiceRuntime::ServeCommand()
+{
+    const ConnectionSection* connection = sections_.Connection();
+    const TakenCommand command = connection != nullptr ? TakeCommand(*connection) : TakenCommand{};
+    // An event left set would have the command performed again and again.
+    ResetEvent(CommandEvent());
+    core_.PerformCommand(command);
+}

@@ -30,8 +30,11 @@ public:
     // Binds the ring to the connection section with reset and takes the time base.
     void AttachRing();
     void CloseSharedSections();
-    // Performs the command another process left in the connection section.
-    void PerformCommand();
+    // Serves the command event once it is signalled: copies the command
+    // another process left in the connection section, shows it taken by
+    // resetting the event (from then on the next sender may write the word
+    // and the fields), then performs the copy.
+    void ServeCommand();
 
     HANDLE CommandEvent() const { return sections_.CommandEvent(); }
     HANDLE SyncEvent() const { return sections_.SyncEvent(); }

@@ -33,6 +33,7 @@ void SharedSectionSet::Close()
     keyArea_.Close();
     commandEvent_.Reset();
     syncEvent_.Reset();
+    senderLock_.Reset();
 }
 
 SharedSectionSet::Retries SharedSectionSet::SectionRetries(bool connection) const
@@ -111,7 +112,18 @@ bool SharedSectionSet::CreateConnection(SECURITY_ATTRIBUTES* attributes)
     connection->commandEvent = HandleToULong(commandEvent_.Get());
     connection->syncEvent = HandleToULong(syncEvent_.Get());
     connection->registeredMessage = RegisterWindowMessageA(REGISTERED_MESSAGE_NAME);
+    senderLock_.Reset(CreateSenderLock(attributes));
     return true;
+}
+
+HANDLE SharedSectionSet::CreateSenderLock(SECURITY_ATTRIBUTES* attributes) const
+{
+    // Every user's senders take it: made with the attributes that open it to
+    // them. Without it they send as older services had them do.
+    char name[objnames::NAME_BUFFER_SIZE];
+    if (!objnames::FormatObjectName(name, sizeof name, policy_.globalNames, objnames::COMMAND_SENDER_LOCK))
+        return nullptr;
+    return CreateMutexA(attributes, FALSE, name);
 }
 
 bool SharedSectionSet::CreatePen(SECURITY_ATTRIBUTES* attributes)

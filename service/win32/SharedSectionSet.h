@@ -40,6 +40,7 @@ private:
     bool CreateSection(MappedSection& section, const char* baseName, size_t size, SECURITY_ATTRIBUTES* attributes,
                        Retries retries);
     HANDLE CreateCommandEvent(const char* libraryName, SECURITY_ATTRIBUTES* attributes);
+    HANDLE CreateSenderLock(SECURITY_ATTRIBUTES* attributes) const;
     Retries SectionRetries(bool connection) const;
 
     const BuildPolicy& policy_;
@@ -50,5 +51,7 @@ private:
     MappedSection pen_;
     ScopedHandle commandEvent_;
     ScopedHandle syncEvent_;
+    // Serialises the senders of commands across processes; none when it cannot be made.
+    ScopedHandle senderLock_;
     ScopedHandle photoshopMutex_;
 };

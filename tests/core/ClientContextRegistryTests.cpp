@@ -37,9 +37,8 @@ TEST_SUITE("client contexts")
             f.system.titles[A] = row.title;
             f.Add(3, A, row.before);
             f.system.Clear();
-            f.Fields(3, 0, row.after);
             f.connection->writeIndex = 9;
-            f.registry.OnContextEnable();
+            f.registry.OnContextEnable(f.Fields(3, 0, row.after));
             CHECK(f.connection->writeIndex == 0);
             CHECK(f.context.flags.pointerOutput == row.pointer);
             CHECK(f.system.calls.size() == row.posts);
@@ -54,8 +53,7 @@ TEST_SUITE("client contexts")
             ServiceFixture f(REF);
             f.Add(1, A, a);
             f.Add(2, B, 0, CTX_OPTION_SYSTEM_CURSOR);
-            f.Fields(2, 0, CTX_STATUS_ON_TOP);
-            f.registry.OnContextOverlap();
+            f.registry.OnContextOverlap(f.Fields(2, 0, CTX_STATUS_ON_TOP));
             CHECK(f.Status(1) == (a == 4 ? 2u : 3u));
             CHECK(f.context.flags.pointerOutput == 1);
             CHECK(f.system.calls == std::vector<SystemCall>{SystemCall::PostOf(B, WT_PROXIMITY, 2, 1)});
@@ -70,9 +68,8 @@ TEST_SUITE("client contexts")
             f.context.flags.clientsOrToolChanged.store(0);
             f.connection->writeIndex = 9;
             f.system.Clear();
-            f.Fields(99, B, CTX_STATUS_ON_TOP);
-            f.registry.OnContextOverlap();
-            f.registry.OnContextEnable();
+            f.registry.OnContextOverlap(f.Fields(99, B, CTX_STATUS_ON_TOP));
+            f.registry.OnContextEnable(f.Fields(99, B, CTX_STATUS_ON_TOP));
             f.registry.RemoveContext(99);
             CHECK(f.Status(1) == CTX_STATUS_ON_TOP);
             CHECK(f.Status(99) == 0xDEAD);
@@ -90,8 +87,7 @@ TEST_SUITE("client contexts")
                 ServiceFixture f(*policy);
                 f.Add(4, A, row.before);
                 f.system.Clear();
-                f.Fields(4, 0, row.after);
-                f.registry.OnContextOverlap();
+                f.registry.OnContextOverlap(f.Fields(4, 0, row.after));
                 CHECK(f.system.calls.size() ==
                       (policy == &REF ? row.reference : policy == &LIB ? row.library : row.secondBrand));
             }
@@ -131,11 +127,9 @@ TEST_SUITE("client contexts")
         CHECK(ids().empty());
         f.Add(2, B, CTX_STATUS_ON_TOP);
         CHECK(ids() == std::vector<int32_t>{1, 2});
-        f.Fields(1, A, CTX_STATUS_ON_TOP | CTX_STATUS_DISABLED);
-        f.registry.OnContextEnable();
+        f.registry.OnContextEnable(f.Fields(1, A, CTX_STATUS_ON_TOP | CTX_STATUS_DISABLED));
         CHECK(ids() == std::vector<int32_t>{2});
-        f.Fields(1, A, CTX_STATUS_ON_TOP);
-        f.registry.OnContextOverlap();  // 1 comes on top of 2
+        f.registry.OnContextOverlap(f.Fields(1, A, CTX_STATUS_ON_TOP));  // 1 comes on top of 2
         CHECK(ids() == std::vector<int32_t>{1});
         f.registry.RemoveContext(1);
         CHECK(ids().empty());

@@ -33,11 +33,7 @@ struct PenRig : CoreServiceState<RecordingSystem> {
     // A registered on-top context; the registry flags the list as changed.
     void AddClient(int32_t id, uint32_t window, uint32_t options, uint32_t status = CTX_STATUS_ON_TOP)
     {
-        connection->contextId = id;
-        connection->contextWindow = window;
-        connection->contextOptions = options;
-        connection->contextStatus = status;
-        registry.AddContext();
+        registry.AddContext(ContextFields{id, window, options, status});
     }
     // Forgets what happened so far: recorded calls, ring, client flag.
     void Settle()

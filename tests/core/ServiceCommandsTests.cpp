@@ -44,9 +44,8 @@ TEST_SUITE("service commands")
         for (const BuildPolicy* policy : {&BuildPolicy::Reference(), &BuildPolicy::SecondBrand()}) {
             for (int32_t code : {-1, 2, 13, 18}) {
                 CommandFixture f(*policy, 4);
-                f.Fields(1, 0x100, CTX_STATUS_ON_TOP);
                 const std::vector<uint8_t> keyArea = f.keyAreaBytes;
-                f.commands->Perform(code);
+                f.commands->Perform(code, f.Fields(1, 0x100, CTX_STATUS_ON_TOP));
                 CHECK(f.keyAreaBytes == keyArea);
                 CHECK(f.Status(1) == 0xDEAD);  // no context was added
                 CHECK(f.countingFiles.written == 0);

@@ -10,16 +10,14 @@
 
 struct ServiceFixture : CoreServiceState<RecordingSystem, StdioFileSystem> {
     explicit ServiceFixture(const BuildPolicy& policy) : CoreServiceState(policy) {}
-    // The command fields as a client fills them before pulsing.
-    void Fields(int32_t id, uint32_t window, uint32_t status, uint32_t options = 0)
+    // The context fields of a command as the command loop took them.
+    static ContextFields Fields(int32_t id, uint32_t window, uint32_t status, uint32_t options = 0)
     {
-        connection->contextId = id, connection->contextWindow = window;
-        connection->contextStatus = status, connection->contextOptions = options;
+        return ContextFields{id, window, options, status};
     }
     void Add(int32_t id, uint32_t window, uint32_t status, uint32_t options = 0)
     {
-        Fields(id, window, status, options);
-        registry.AddContext();
+        registry.AddContext(Fields(id, window, status, options));
     }
     uint32_t Status(int32_t id) const
     {

@@ -128,13 +128,10 @@ private:
     // Second-brand group 1 goes to client windows.
     void AddClients()
     {
-        ConnectionSection& connection = *service_.connection;
         for (int32_t id = 1; id <= 2; ++id) {
-            connection.contextId = id;
-            connection.contextWindow = 0x100 * static_cast<uint32_t>(id);
-            connection.contextStatus = CTX_STATUS_ON_TOP;
-            connection.contextOptions = id == 1 ? CTX_OPTION_PACKET_MESSAGES : 0;
-            service_.registry.AddContext();
+            const uint32_t options = id == 1 ? CTX_OPTION_PACKET_MESSAGES : 0;
+            service_.registry.AddContext(
+                ContextFields{id, 0x100 * static_cast<uint32_t>(id), options, CTX_STATUS_ON_TOP});
         }
     }
 

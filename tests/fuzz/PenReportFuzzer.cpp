@@ -183,16 +183,17 @@ private:
 
     void Command()
     {
-        ConnectionSection& connection = *service_.connection;
+        const ConnectionSection& connection = *service_.connection;
         const uint8_t code = input_.Read<uint8_t>();
         service_.system.Trace("command %u", code % 20);
-        connection.contextId = input_.Read<uint8_t>() % 8;
-        connection.contextWindow = 0x100 + input_.Read<uint8_t>();
-        connection.contextOptions = input_.Read<uint8_t>();
-        connection.contextStatus = input_.Read<uint8_t>();
+        ContextFields context;
+        context.id = input_.Read<uint8_t>() % 8;
+        context.window = 0x100 + input_.Read<uint8_t>();
+        context.options = input_.Read<uint8_t>();
+        context.status = input_.Read<uint8_t>();
         const int32_t readBefore = connection.readIndex;
         const int32_t writeBefore = connection.writeIndex;
-        commands_.Perform(code % 20);
+        commands_.Perform(code % 20, context);
         NoteRingWrites(readBefore, writeBefore);
     }
 

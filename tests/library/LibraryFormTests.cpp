@@ -1,6 +1,7 @@
 // Inkbrid.dll as a host drives it: the three exports in order, the sections
 // and named events seen from this process, commands through the named
 // command event, searches on the sync event, and the virtual output device.
+#include "CommandCrowd.h"
 #include "DebugStringCapture.h"
 #include "LibraryHostBench.h"
 #include "ObjectAccessList.h"
@@ -191,7 +192,7 @@ TEST_SUITE("library form")
         REQUIRE(tablet.WaitConnected(10000));
         REQUIRE(bench.OpenSections());
         ServiceCommander commander;
-        REQUIRE(commander.Open(false, true));
+        REQUIRE(commander.Open(false));
         REQUIRE(commander.Ping(5000));  // the command thread serves its event
 
         SUBCASE("a context added behind others is greeted once it comes on top")
@@ -237,6 +238,19 @@ TEST_SUITE("library form")
         bench.CloseSections();
     }
 
+    TEST_CASE("senders at once: every command is taken once with its own fields, and every pen save is written")
+    {
+        LibraryHostBench bench;
+        bench.WriteSupportedTable({MODEL_PLAIN});
+        bench.WriteSettingsFile("Tablet\\qxpen.ked", "", 0);
+        REQUIRE(bench.Start());
+        CommandCrowd crowd(false, [&] { return bench.Settings().ReadFile("Tablet\\qxpen.ked"); });
+        REQUIRE(crowd.Run());
+        for (int i = 0; i < CommandCrowd::SENDERS; ++i)
+            CHECK(crowd.Greetings(i) == crowd.OwnGreetings(i));
+        CHECK(crowd.WrittenSaves() == CommandCrowd::SAVES);
+    }
+
     TEST_CASE("the sync event searches again, and after a 0x6B12 tablet a later tablet keeps right click on button 1")
     {
         DebugStringCapture debug;
@@ -266,7 +280,7 @@ TEST_SUITE("library form")
         REQUIRE(later.WaitConnected(5000));
         REQUIRE(Eventually([&] { return bench.KeyArea()->record.info.PID == MODEL_PLAIN.PID; }));
         ServiceCommander commander;
-        REQUIRE(commander.Open(false, true));
+        REQUIRE(commander.Open(false));
         REQUIRE(commander.Ping(5000));  // taken once the search and its pen-button defaults are over
         CHECK(bench.Pen()->pen.penButton[0].actionCode == ACTION_RIGHT_CLICK);
         CHECK(bench.Pen()->pen.penButton[1].actionCode == ACTION_DOUBLE_CLICK);
@@ -331,7 +345,7 @@ TEST_SUITE("library form")
         REQUIRE(bench.Start());
         REQUIRE(bench.OpenSections());
         ServiceCommander commander;
-        REQUIRE(commander.Open(false, true));
+        REQUIRE(commander.Open(false));
         REQUIRE(commander.Ping(5000));  // the command thread serves its event
 
         MessageSink sink;

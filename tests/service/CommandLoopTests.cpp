@@ -1,5 +1,6 @@
 // Another process commands the running service through the connection
 // section and its command event, and sees the effects.
+#include "CommandCrowd.h"
 #include "ObjectNames.h"
 #include "RunningService.h"
 #include "SectionView.h"
@@ -155,6 +156,17 @@ TEST_SUITE("command loop")
         // Pulsed commands are served as before.
         REQUIRE(s.commander.Send(CMD_ADD_CONTEXT));
         CHECK(Eventually([&] { return connection->readIndex == 0 && connection->writeIndex == 0; }));
+        CHECK(s.service.Stop() == 1);
+    }
+
+    TEST_CASE("senders at once: every command is taken once with its own fields, and every pen save is written")
+    {
+        CommandedService s;
+        CommandCrowd crowd(true, [&] { return s.File("Tablet\\qxpen.ked"); });
+        REQUIRE(crowd.Run());
+        for (int i = 0; i < CommandCrowd::SENDERS; ++i)
+            CHECK(crowd.Greetings(i) == crowd.OwnGreetings(i));
+        CHECK(crowd.WrittenSaves() == CommandCrowd::SAVES);
         CHECK(s.service.Stop() == 1);
     }
 }

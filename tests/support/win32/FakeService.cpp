@@ -53,7 +53,9 @@ struct FakeService::Objects {
     Section pen;
     OwnedHandle commandEvent;
     OwnedHandle ringLock;
-    // Set by the command thread as it starts waiting (again) after Start or Settle.
+    // The test's requests to the command thread (request_), beside the clients' commands.
+    OwnedHandle requestEvent;
+    // Set by the command thread when it has started, and after a Settle.
     OwnedHandle waitingEvent;
     OwnedHandle thread;
 };
@@ -76,14 +78,14 @@ bool FakeService::Start()
         return false;
     o.commandEvent.reset(CreateEventA(nullptr, TRUE, FALSE, global ? nullptr : objnames::COMMAND_EVENT));
     o.ringLock.reset(CreateEventA(nullptr, FALSE, TRUE, objnames::RING_LOCK));
+    o.requestEvent.reset(CreateEventA(nullptr, FALSE, FALSE, nullptr));
     o.waitingEvent.reset(CreateEventA(nullptr, FALSE, FALSE, nullptr));
-    if (!o.commandEvent || !o.ringLock || !o.waitingEvent)
+    if (!o.commandEvent || !o.ringLock || !o.requestEvent || !o.waitingEvent)
         return false;
     if (withConnection_)
         Connection().commandEvent = HandleToULong(o.commandEvent.get());
 
     o.thread.reset(CreateThread(nullptr, 0, &FakeService::CommandThread, this, 0, nullptr));
-    // A pulse reaches only a thread that is already waiting: this one is.
     return o.thread && WaitForSingleObject(o.waitingEvent.get(), 5000) == WAIT_OBJECT_0;
 }
 
@@ -92,7 +94,7 @@ void FakeService::Stop()
     Objects& o = *objects_;
     if (o.thread) {
         request_ = Request::Stop;
-        SetEvent(o.commandEvent.get());
+        SetEvent(o.requestEvent.get());
         WaitForSingleObject(o.thread.get(), 5000);
         o.thread.reset();
     }
@@ -103,9 +105,8 @@ bool FakeService::Settle(DWORD timeoutMs)
     Objects& o = *objects_;
     if (!o.thread)
         return false;
-    // Set, not pulsed: a thread still recording a command finds it on its next wait.
     request_ = Request::Settle;
-    SetEvent(o.commandEvent.get());
+    SetEvent(o.requestEvent.get());
     return WaitForSingleObject(o.waitingEvent.get(), timeoutMs) == WAIT_OBJECT_0;
 }
 
@@ -117,25 +118,22 @@ DWORD WINAPI FakeService::CommandThread(void* self)
 
 void FakeService::CommandLoop()
 {
-    const HANDLE command = objects_->commandEvent.get();
-    // The waiting event is set in one step with the wait that follows: once
-    // the test sees it, the thread waits for the clients' pulses.
-    HANDLE announce = objects_->waitingEvent.get();
+    // A command set before a request is recorded first: the first signalled
+    // object of the wait wins.
+    const HANDLE waits[2] = {objects_->commandEvent.get(), objects_->requestEvent.get()};
+    SetEvent(objects_->waitingEvent.get());
     for (;;) {
-        const DWORD woken = announce != nullptr ? SignalObjectAndWait(announce, command, INFINITE, FALSE)
-                                                : WaitForSingleObject(command, INFINITE);
-        announce = nullptr;
-        if (woken != WAIT_OBJECT_0)
-            return;
-        const Request request = request_.exchange(Request::None);
-        if (request == Request::Stop)
-            return;
-        if (request == Request::Settle) {
-            ResetEvent(command);
-            announce = objects_->waitingEvent.get();
+        const DWORD woken = WaitForMultipleObjects(2, waits, FALSE, INFINITE);
+        if (woken == WAIT_OBJECT_0) {
+            // Copied before the reset, as the service's loop does: the reset
+            // lets the next sender write.
+            Record();
+            ResetEvent(waits[0]);
             continue;
         }
-        Record();
+        if (woken != WAIT_OBJECT_0 + 1 || request_.exchange(Request::None) == Request::Stop)
+            return;
+        SetEvent(objects_->waitingEvent.get());
     }
 }
 

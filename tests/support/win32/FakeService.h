@@ -39,16 +39,16 @@ public:
     FakeService(const FakeService&) = delete;
     FakeService& operator=(const FakeService&) = delete;
 
-    // Creates everything and returns once the command thread is waiting.
+    // Creates everything and returns once the command thread runs.
     bool Start();
     void Stop();
 
     std::vector<RecordedCommand> Commands() const;
     // Waits until at least `count` commands arrived; false after the time-out.
     bool WaitForCommands(size_t count, DWORD timeoutMs) const;
-    // Returns true once every command pulsed before the call is recorded and
-    // the command thread is waiting again; for a test that a client sent
-    // nothing more. Clients must be quiet meanwhile.
+    // Returns true once every command signalled before the call is recorded;
+    // for a test that a client sent nothing more. Clients must be quiet
+    // meanwhile.
     bool Settle(DWORD timeoutMs);
 
     // Appends a packet as the service's writer does: under the ring lock,
@@ -63,7 +63,7 @@ public:
 
 private:
     struct Objects;
-    // What the test asks of the command thread when it sets the command event itself.
+    // What the test asks of the command thread through its request event.
     enum class Request { None, Settle, Stop };
 
     static DWORD WINAPI CommandThread(void* self);

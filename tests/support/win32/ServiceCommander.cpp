@@ -3,70 +3,44 @@
 #include "ChildProcess.h"
 #include "ObjectNames.h"
 
-#include <string>
-
-ServiceCommander::~ServiceCommander()
+bool ServiceCommander::Open(bool globalNames)
 {
-    if (commandEvent_ != nullptr)
-        CloseHandle(commandEvent_);
-}
-
-bool ServiceCommander::Open(bool globalNames, bool libraryForm)
-{
-    std::string prefix = globalNames ? objnames::GLOBAL_PREFIX : "";
-    if (!connection_.Open(prefix + objnames::CONNECTION_SECTION))
+    link_ = ServiceLink(globalNames);
+    if (!link_.OpenSection(objnames::CONNECTION_SECTION, sizeof(ConnectionSection), connection_))
         return false;
-    if (libraryForm) {
-        commandEvent_ = OpenEventA(EVENT_ALL_ACCESS, FALSE, objnames::COMMAND_EVENT);
-        return commandEvent_ != nullptr;
-    }
-    HANDLE service = OpenProcess(PROCESS_DUP_HANDLE, FALSE, static_cast<DWORD>(Connection()->processId));
-    if (service == nullptr)
-        return false;
-    BOOL duplicated = DuplicateHandle(service, ULongToHandle(Connection()->commandEvent), GetCurrentProcess(),
-                                      &commandEvent_, 0, FALSE, DUPLICATE_SAME_ACCESS);
-    CloseHandle(service);
-    return duplicated != 0;
+    ServiceLink::CommandEventOwner borrowedFrom;
+    commandEvent_ = link_.OpenCommandEventToKeep(connection_, borrowedFrom);
+    return static_cast<bool>(commandEvent_);
 }
 
 void ServiceCommander::SetContext(int32_t id, HWND window, uint32_t status, uint32_t options)
 {
-    ConnectionSection* connection = Connection();
-    connection->contextId = id;
-    connection->contextWindow = HandleToULong(window);
-    connection->contextStatus = status;
-    connection->contextOptions = options;
+    context_ = ContextFields{id, HandleToULong(window), options, status};
 }
 
 bool ServiceCommander::Taken(DWORD timeoutMs) const
 {
-    return WaitUntil([&] { return WaitForSingleObject(commandEvent_, 0) == WAIT_TIMEOUT; }, timeoutMs);
+    return WaitUntil([&] { return WaitForSingleObject(commandEvent_.Get(), 0) == WAIT_TIMEOUT; }, timeoutMs);
 }
 
 bool ServiceCommander::Send(int32_t code)
 {
-    Connection()->command = code;
-    SetEvent(commandEvent_);
-    if (!Taken(5000))
-        return false;
-    // The loop reads the command word and its fields just after the reset and
-    // shows nothing when it is done with them: nothing to wait on, so leave
-    // them alone a moment, as the tablet interface spaces its commands.
-    Sleep(50);
-    return true;
+    return link_.SendCommand(connection_, code, commandEvent_.Get(), &context_) ==
+               ServiceLink::CommandResult::Woken &&
+           Taken(5000);
 }
 
 bool ServiceCommander::Ping(DWORD timeoutMs)
 {
-    Connection()->command = 0;
-    SetEvent(commandEvent_);
-    return Taken(timeoutMs);
+    return link_.SendCommand(connection_, 0, commandEvent_.Get()) == ServiceLink::CommandResult::Woken &&
+           Taken(timeoutMs);
 }
 
 void ServiceCommander::Raise(int32_t code)
 {
+    WriteContextFields(*Connection(), context_);
     Connection()->command = code;
-    SetEvent(commandEvent_);
+    SetEvent(commandEvent_.Get());
 }
 
 namespace {
