@@ -74,8 +74,8 @@ TEST_SUITE("device search")
         CHECK(record.mapping.tabletArea.right == MODEL_A.xMax);
         CHECK(record.mapping.tabletArea.bottom == MODEL_A.yMax);
 
-        HANDLE mappingReload = OpenReloadEvent(MODEL_A.VID, MODEL_A.PID, false);
-        HANDLE keyReload = OpenReloadEvent(MODEL_A.VID, MODEL_A.PID, true);
+        HANDLE mappingReload = WaitForReloadEvent(MODEL_A.VID, MODEL_A.PID, false);
+        HANDLE keyReload = WaitForReloadEvent(MODEL_A.VID, MODEL_A.PID, true);
         CHECK(mappingReload != nullptr);
         CHECK(keyReload != nullptr);
         CloseHandle(mappingReload);

@@ -110,8 +110,8 @@ TEST_SUITE("read threads")
         REQUIRE(attached.Start({MODEL_A}));
         TabletBench& bench = attached.bench;
         TestPipe& tablet = *attached.tablets[0];
-        HANDLE mappingReload = OpenReloadEvent(MODEL_A.VID, MODEL_A.PID, false);
-        HANDLE keyReload = OpenReloadEvent(MODEL_A.VID, MODEL_A.PID, true);
+        HANDLE mappingReload = WaitForReloadEvent(MODEL_A.VID, MODEL_A.PID, false);
+        HANDLE keyReload = WaitForReloadEvent(MODEL_A.VID, MODEL_A.PID, true);
         REQUIRE(mappingReload != nullptr);
         REQUIRE(keyReload != nullptr);
 

@@ -59,6 +59,13 @@ HANDLE OpenReloadEvent(uint16_t vid, uint16_t pid, bool keyboard)
     return OpenEventA(EVENT_MODIFY_STATE | SYNCHRONIZE, FALSE, name);
 }
 
+HANDLE WaitForReloadEvent(uint16_t vid, uint16_t pid, bool keyboard)
+{
+    HANDLE reload = nullptr;
+    WaitUntil([&] { return (reload = OpenReloadEvent(vid, pid, keyboard)) != nullptr; }, 5000);
+    return reload;
+}
+
 std::vector<uint8_t> PenReport(size_t length, uint8_t fill)
 {
     std::vector<uint8_t> report(length, fill);

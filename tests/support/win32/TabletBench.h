@@ -78,6 +78,9 @@ private:
 
 // The reload event of a device as the panel opens it (the service program's names).
 HANDLE OpenReloadEvent(uint16_t vid, uint16_t pid, bool keyboard);
+// The same once the read thread has made it: a thread is counted as soon as
+// the search has started it, before it makes its events.
+HANDLE WaitForReloadEvent(uint16_t vid, uint16_t pid, bool keyboard);
 // Where the whole-desktop mapping of the desk model (ScriptedReports.h) puts
 // tablet (x, y), in screen pixels.
 POINT DeskPixelOf(int x, int y);
