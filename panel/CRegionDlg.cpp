@@ -148,7 +148,9 @@ BOOL CRegionDlg::OnInitDialog()
     if (m_monitors.Layout().Count() == 1 && m_record.Mapping().monitorChoice != MONITOR_CHOICE_PICKED) {
         m_record.Head().mapping.monitorChoice = MONITOR_CHOICE_DESKTOP;
         OnSelectMonitor();
-        if (m_brand.publishesOnOpenWithOneMonitor)
+        // Only the tablet's own record: a fresh one is never saved unasked
+        // over what the device file may hold.
+        if (m_brand.publishesOnOpenWithOneMonitor && m_recordStored)
             ApplyMappingToDriver();
     }
     return TRUE;
@@ -205,6 +207,7 @@ int CRegionDlg::SelectDevice(uint16_t vid, uint16_t pid)
         m_store->SelectDevice(m_tablets, vid, pid, area, m_monitors.Layout().Bounds());
     m_record = chosen.record;
     m_hasRecord = true;
+    m_recordStored = chosen.stored;
     m_tabletCombo.SetCurSel(chosen.index);
     m_currentPid = m_record.Info().PID;
     return count;

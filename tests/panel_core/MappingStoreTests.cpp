@@ -1,6 +1,7 @@
 // Where the page's record goes: the live key area (only what the page owns,
 // or a complete record bounded by the area) and the device file of the
 // older systems (chain intact, the "keys not set" mark only in the file).
+#include "ExpressKeyStorage.h"
 #include "FixedProgramFilesFolder.h"
 #include "MappingStore.h"
 #include "MemoryFileSystem.h"
@@ -173,4 +174,20 @@ TEST_CASE("choosing a tablet: key area first, then the file, else a fresh record
     f.HoldInArea(Model(0, 0, 0));
     chosen = f.store.SelectDevice(tablets, 0, 0, f.View(), {0, 0, 800, 600});
     CHECK((chosen.index == 1 && chosen.stored));
+}
+
+TEST_CASE("a tablet the key area names but the list lacks leaves the first listed tablet its own stored keys and mapping")
+{
+    StoreFixture f;
+    const TABLETINFO listed = Model(0x3C5E, 0x1F, 8);
+    f.files.files[DEVICE_FILE] = Stored(listed, 8, 6);
+    f.HoldInArea(Model(0x3C5E, 0x77, 4));  // unplugged while the panel was open
+    const DeviceSelection chosen = f.store.SelectDevice({listed}, 0x3C5E, 0x77, f.View(), {0, 0, 800, 600});
+    CHECK((chosen.index == 0 && chosen.stored));
+    CHECK(chosen.record.Mapping().monitorChoice == 6);
+
+    ExpressKeyStorage keys(f.files, f.settings, kStyloraKeyStorage);
+    KeyBlock block;
+    CHECK(keys.LoadTabletKeys(&listed, 1, 0x3C5E, 0x77, f.View(), block) == 0);
+    CHECK(block.Slot(0)->data[0] == 6);
 }
