@@ -367,7 +367,11 @@ void CRegionDlg::OnPartOfMonitor()
         return;
     UpdateData(true);
     InvalidatePreview(false);
-    m_record.SetPickedArea(layout, m_monitorCombo.GetCount(), picker.Picked());
+    if (!m_record.SetPickedArea(layout, m_monitorCombo.GetCount(), picker.Picked())) {
+        // An empty pick is not taken: the page goes back to the mapping it
+        // keeps (the repaint puts the radio buttons back).
+        ::EnableWindow(GetDlgItem(IDC_CALIBRATE), m_record.Mapping().monitorChoice != MONITOR_CHOICE_PICKED);
+    }
 }
 
 void CRegionDlg::OnAllTablet()

@@ -97,6 +97,18 @@ TEST_CASE("desktop bounds, picked areas and degenerate monitor lists")
     CHECK(huge.FractionsOf(huge.MonitorRect(1)) == RECT32{32767, 32767, 0xFFFF, 0xFFFF});
 }
 
+TEST_CASE("a pick without width or height leaves the record's screen area as it was")
+{
+    const MonitorLayout two({LEFT_OF_PRIMARY, PRIMARY});
+    MappingRecord record = MappingRecord::Fresh(Tablet(10000, 8000), two.Bounds());
+    record.SelectMonitor(two, 3, 2);
+    // One point, one row, one column.
+    for (const RECT32& picked : {RECT32{10, 10, 10, 10}, RECT32{-300, 5, 300, 5}, RECT32{7, 5, 7, 900}})
+        record.SetPickedArea(two, 3, picked);
+    CHECK(record.Mapping().monitorChoice == 1);
+    CHECK(record.Mapping().screenArea == two.FractionsOf(two.MonitorRect(1)));
+}
+
 TEST_CASE("the preview places thumbnails and the screen area, at scales never below 1")
 {
     PreviewGeometry preview;
