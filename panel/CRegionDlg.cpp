@@ -559,7 +559,12 @@ void CRegionDlg::OnRotateSelChange()
     area->record.info.rotationCode = RotationCodeOf(entry);
     // Only the code: the area may hold another tablet's header.
     m_record.Head().info.rotationCode = area->record.info.rotationCode;
-    OnSelEndOkMonitor();
+    // A picked part of the screen stays picked, published with the new
+    // rotation; only a chosen monitor is chosen again.
+    if (m_record.Mapping().monitorChoice == MONITOR_CHOICE_PICKED)
+        ApplyMappingToDriver();
+    else
+        OnSelEndOkMonitor();
     ApplyMappingToDriver();
     // Last, so the mapping commands above cannot overwrite it before the
     // service's command loop has taken it. Set, not pulsed: a loop still busy

@@ -470,6 +470,28 @@ TEST_SUITE("mapping page")
         CHECK((live.PID == 0x1001 && live.rotationCode == 512));
     }
 
+    TEST_CASE("the second brand's rotation choice keeps a picked part of the screen and publishes it turned")
+    {
+        CurrentSystemPage m(PanelBrandUnderTest::Penmira);
+        REQUIRE(m.Start());
+        const std::vector<HWND> before = m.panel.PanelWindows();
+        PostMessageA(m.page, WM_COMMAND, MAKEWPARAM(IDC_PART_OF_MONITOR, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(m.page, IDC_PART_OF_MONITOR)));
+        HWND picker = WaitForNewWindow(m.panel, before);
+        REQUIRE(picker != nullptr);
+        const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+        PostMessageA(picker, WM_LBUTTONUP, 0, MAKELPARAM(0, 0));
+        PostMessageA(picker, WM_LBUTTONUP, 0, MAKELPARAM(width / 2, height / 2));
+        REQUIRE(WaitUntil([&] { return !IsWindow(picker); }, 5000));
+
+        HWND combo = GetDlgItem(m.page, IDC_ROTATION_CHOICE);
+        SendMessageA(combo, CB_SETCURSEL, 1, 0);
+        SendMessageA(m.page, WM_COMMAND, MAKEWPARAM(IDC_ROTATION_CHOICE, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+        CHECK(m.LiveMapping().monitorChoice == -2);
+        CHECK(SameRect(m.LiveMapping().screenArea, {0, 0, width / 2 * 0xFFFF / width, height / 2 * 0xFFFF / height}));
+        CHECK(m.panel.Fake()->KeyArea().record.info.rotationCode == 256);
+    }
+
     TEST_CASE("on current systems the page publishes by command 12, a pulse and the read thread's event, and "
               "without the connection section only into the key area")
     {
