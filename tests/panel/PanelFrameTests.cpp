@@ -221,6 +221,28 @@ TEST_CASE("a tablet interface that refuses the context leaves the panel open wit
     CHECK(panel.WaitForPanelExit(10000) != -1);
 }
 
+TEST_CASE("the USB check library is taken only from the panel's own folder, never from the current one")
+{
+    PanelUnderTest panel(PanelPartner::LibraryForm);
+    panel.Host()->WriteSupportedTable({DeskModel()});
+    panel.AddPanelEnvironment("INKBRID_TEST_USB_IDS=7A4B:1001");
+    // A copy of the panel in a folder without the library, started in the tests' folder, which has one.
+    panel.UsePanelCopy("refused_context\\Stylora.exe");
+    REQUIRE(panel.StartPartner());
+    char previous[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, previous);
+    SetCurrentDirectoryA(PathNextToTest("").c_str());
+    const bool started = panel.StartPanel();
+    SetCurrentDirectoryA(previous);
+    REQUIRE(started);
+    REQUIRE(panel.WaitForMainWindow() != nullptr);
+    PostMessageA(panel.MainWindow(), WM_COMMAND, MAKEWPARAM(IDC_MAPPING, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(panel.Item(IDC_MAPPING)));
+    const HWND noTablet = panel.WaitForPanelWindow("Stylora");
+    REQUIRE(noTablet != nullptr);
+    CHECK(Answer(noTablet));
+}
+
 TEST_CASE("a page change or a close that comes while a page's dialog runs waits until that dialog has ended")
 {
     PanelUnderTest panel(PanelPartner::LibraryForm);
