@@ -41,18 +41,33 @@ DisplayConfigQuery::DisplayConfigQuery()
     deviceInfo_ = Find(user, "DisplayConfigGetDeviceInfo");
 }
 
+#ifdef INKBRID_TEST_SEAMS
+DisplayConfigQuery::DisplayConfigQuery(FARPROC bufferSizes, FARPROC query, FARPROC deviceInfo)
+    : bufferSizes_(bufferSizes), query_(query), deviceInfo_(deviceInfo)
+{
+}
+#endif
+
 bool DisplayConfigQuery::ActivePaths(std::vector<rotation::DisplayPath>& paths) const
 {
     paths.clear();
     if (!Available())
         return false;
     UINT32 pathCount = 0, modeCount = 0;
-    if (As<BufferSizesFn>(bufferSizes_)(QDC_ONLY_ACTIVE_PATHS, &pathCount, &modeCount) != ERROR_SUCCESS)
-        return false;
-    std::vector<DISPLAYCONFIG_PATH_INFO> pathInfo(pathCount);
-    std::vector<DISPLAYCONFIG_MODE_INFO> modeInfo(modeCount);
-    const QueryFn query = As<QueryFn>(query_);
-    if (query(QDC_ONLY_ACTIVE_PATHS, &pathCount, pathInfo.data(), &modeCount, modeInfo.data(), nullptr) != ERROR_SUCCESS)
+    std::vector<DISPLAYCONFIG_PATH_INFO> pathInfo;
+    std::vector<DISPLAYCONFIG_MODE_INFO> modeInfo;
+    // A display change between the two calls leaves the buffers too small:
+    // the sizes are asked for again, as the system documents.
+    LONG result = ERROR_INSUFFICIENT_BUFFER;
+    for (int attempt = 0; attempt < kQueryAttempts && result == ERROR_INSUFFICIENT_BUFFER; ++attempt) {
+        if (As<BufferSizesFn>(bufferSizes_)(QDC_ONLY_ACTIVE_PATHS, &pathCount, &modeCount) != ERROR_SUCCESS)
+            return false;
+        pathInfo.assign(pathCount, DISPLAYCONFIG_PATH_INFO{});
+        modeInfo.assign(modeCount, DISPLAYCONFIG_MODE_INFO{});
+        result = As<QueryFn>(query_)(QDC_ONLY_ACTIVE_PATHS, &pathCount, pathInfo.data(), &modeCount, modeInfo.data(),
+                                     nullptr);
+    }
+    if (result != ERROR_SUCCESS)
         return false;
     // The counts that came back may be smaller than the buffers, never larger.
     pathInfo.resize(std::min<size_t>(pathCount, pathInfo.size()));

@@ -13,6 +13,10 @@
 class DisplayConfigQuery {
 public:
     DisplayConfigQuery();
+#ifdef INKBRID_TEST_SEAMS
+    // The tests' own functions in place of the system's.
+    DisplayConfigQuery(FARPROC bufferSizes, FARPROC query, FARPROC deviceInfo);
+#endif
 
     bool Available() const { return bufferSizes_ != nullptr && query_ != nullptr && deviceInfo_ != nullptr; }
     // The active paths; false when the functions are missing or the query fails.
@@ -21,6 +25,8 @@ public:
     static std::vector<rotation::AttachedDisplay> AttachedDisplays();
 
 private:
+    // Tries at the query while display changes keep making its buffers too small.
+    static constexpr int kQueryAttempts = 5;
     // In user32.dll from Windows 7 on; their types are known to the .cpp only.
     FARPROC bufferSizes_ = nullptr;
     FARPROC query_ = nullptr;
