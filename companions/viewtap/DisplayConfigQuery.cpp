@@ -41,13 +41,6 @@ DisplayConfigQuery::DisplayConfigQuery()
     deviceInfo_ = Find(user, "DisplayConfigGetDeviceInfo");
 }
 
-#ifdef INKBRID_TEST_SEAMS
-DisplayConfigQuery::DisplayConfigQuery(FARPROC bufferSizes, FARPROC query, FARPROC deviceInfo)
-    : bufferSizes_(bufferSizes), query_(query), deviceInfo_(deviceInfo)
-{
-}
-#endif
-
 bool DisplayConfigQuery::ActivePaths(std::vector<rotation::DisplayPath>& paths) const
 {
     paths.clear();
@@ -56,17 +49,14 @@ bool DisplayConfigQuery::ActivePaths(std::vector<rotation::DisplayPath>& paths) 
     UINT32 pathCount = 0, modeCount = 0;
     std::vector<DISPLAYCONFIG_PATH_INFO> pathInfo;
     std::vector<DISPLAYCONFIG_MODE_INFO> modeInfo;
-    // A display change between the two calls leaves the buffers too small:
-    // the sizes are asked for again, as the system documents.
-    LONG result = ERROR_INSUFFICIENT_BUFFER;
-    for (int attempt = 0; attempt < kQueryAttempts && result == ERROR_INSUFFICIENT_BUFFER; ++attempt) {
-        if (As<BufferSizesFn>(bufferSizes_)(QDC_ONLY_ACTIVE_PATHS, &pathCount, &modeCount) != ERROR_SUCCESS)
-            return false;
-        pathInfo.assign(pathCount, DISPLAYCONFIG_PATH_INFO{});
-        modeInfo.assign(modeCount, DISPLAYCONFIG_MODE_INFO{});
-        result = As<QueryFn>(query_)(QDC_ONLY_ACTIVE_PATHS, &pathCount, pathInfo.data(), &modeCount, modeInfo.data(),
-                                     nullptr);
-    }
+    const LONG result = QueryAfterSizes(
+        [&] { return As<BufferSizesFn>(bufferSizes_)(QDC_ONLY_ACTIVE_PATHS, &pathCount, &modeCount); },
+        [&] {
+            pathInfo.assign(pathCount, DISPLAYCONFIG_PATH_INFO{});
+            modeInfo.assign(modeCount, DISPLAYCONFIG_MODE_INFO{});
+            return As<QueryFn>(query_)(QDC_ONLY_ACTIVE_PATHS, &pathCount, pathInfo.data(), &modeCount,
+                                       modeInfo.data(), nullptr);
+        });
     if (result != ERROR_SUCCESS)
         return false;
     // The counts that came back may be smaller than the buffers, never larger.

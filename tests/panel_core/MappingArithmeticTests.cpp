@@ -66,7 +66,7 @@ TEST_CASE("a monitor's screen area is a fraction of the whole desktop, measured 
     }
 }
 
-TEST_CASE("desktop bounds, picked areas and degenerate monitor lists")
+TEST_CASE("desktop bounds, picked areas (never empty ones) and degenerate monitor lists")
 {
     const MonitorLayout two({LEFT_OF_PRIMARY, PRIMARY});
     CHECK(two.Bounds() == RECT32{-1280, 0, 1920, 1080});
@@ -83,6 +83,10 @@ TEST_CASE("desktop bounds, picked areas and degenerate monitor lists")
     // Corners off the desktop are held to its edges.
     record.SetPickedArea(two, 3, {-5000, -10, INT32_MAX, INT32_MAX});
     CHECK(record.Mapping().screenArea == RECT32{0, 0, 0xFFFF, 0xFFFF});
+    // One point, one row or one column is not taken: the pen would be pinned to it.
+    for (const RECT32& empty : {RECT32{10, 10, 10, 10}, RECT32{-300, 5, 300, 5}, RECT32{7, 5, 7, 900}})
+        record.SetPickedArea(two, 3, empty);
+    CHECK(record.Mapping().screenArea == RECT32{0, 0, 0xFFFF, 0xFFFF});
 
     // No monitors, or monitors without size: the whole area, no division by zero.
     const MonitorLayout none(std::vector<MonitorInfo>{});
@@ -95,18 +99,6 @@ TEST_CASE("desktop bounds, picked areas and degenerate monitor lists")
     const MonitorLayout huge({{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, 1}, {0, 0, INT32_MAX, INT32_MAX, 0}});
     CHECK(huge.Bounds() == RECT32{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX});
     CHECK(huge.FractionsOf(huge.MonitorRect(1)) == RECT32{32767, 32767, 0xFFFF, 0xFFFF});
-}
-
-TEST_CASE("a pick without width or height leaves the record's screen area as it was")
-{
-    const MonitorLayout two({LEFT_OF_PRIMARY, PRIMARY});
-    MappingRecord record = MappingRecord::Fresh(Tablet(10000, 8000), two.Bounds());
-    record.SelectMonitor(two, 3, 2);
-    // One point, one row, one column.
-    for (const RECT32& picked : {RECT32{10, 10, 10, 10}, RECT32{-300, 5, 300, 5}, RECT32{7, 5, 7, 900}})
-        record.SetPickedArea(two, 3, picked);
-    CHECK(record.Mapping().monitorChoice == 1);
-    CHECK(record.Mapping().screenArea == two.FractionsOf(two.MonitorRect(1)));
 }
 
 TEST_CASE("the preview places thumbnails and the screen area, at scales never below 1")

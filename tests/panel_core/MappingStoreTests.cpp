@@ -143,7 +143,7 @@ TEST_CASE("the device-file writer keeps the chain and marks keys not set only in
     CHECK(f.files.files.empty());
 }
 
-TEST_CASE("choosing a tablet: key area first, then the file, else a fresh record; each with its own vendor id")
+TEST_CASE("choosing a tablet: key area first, then the file, else a fresh record, each with its own vendor id")
 {
     StoreFixture f;
     const TABLETINFO ours = Model(0x3C5E, 0x1F, 8), other = Model(0x256C, 0x6B01, 4), third = Model(0x3C5E, 0x40, 2);
@@ -174,20 +174,15 @@ TEST_CASE("choosing a tablet: key area first, then the file, else a fresh record
     f.HoldInArea(Model(0, 0, 0));
     chosen = f.store.SelectDevice(tablets, 0, 0, f.View(), {0, 0, 800, 600});
     CHECK((chosen.index == 1 && chosen.stored));
-}
 
-TEST_CASE("a tablet the key area names but the list lacks leaves the first listed tablet its own stored keys and mapping")
-{
-    StoreFixture f;
-    const TABLETINFO listed = Model(0x3C5E, 0x1F, 8);
-    f.files.files[DEVICE_FILE] = Stored(listed, 8, 6);
-    f.HoldInArea(Model(0x3C5E, 0x77, 4));  // unplugged while the panel was open
-    const DeviceSelection chosen = f.store.SelectDevice({listed}, 0x3C5E, 0x77, f.View(), {0, 0, 800, 600});
-    CHECK((chosen.index == 0 && chosen.stored));
-    CHECK(chosen.record.Mapping().monitorChoice == 6);
-
-    ExpressKeyStorage keys(f.files, f.settings, kStyloraKeyStorage);
-    KeyBlock block;
-    CHECK(keys.LoadTabletKeys(&listed, 1, 0x3C5E, 0x77, f.View(), block) == 0);
-    CHECK(block.Slot(0)->data[0] == 6);
+    // A tablet that is not listed (unplugged): the first listed one with its
+    // own stored mapping and keys, never a fresh record over them.
+    const std::vector<TABLETINFO> others{other, ours};
+    f.HoldInArea(Model(0x3C5E, 0x77, 4));
+    chosen = f.store.SelectDevice(others, 0x3C5E, 0x77, f.View(), {0, 0, 800, 600});
+    CHECK((chosen.index == 0 && chosen.stored && chosen.record.Mapping().monitorChoice == 5));
+    KeyBlock keys;
+    const ExpressKeyStorage storage(f.files, f.settings, kStyloraKeyStorage);
+    CHECK(storage.LoadTabletKeys(others.data(), 2, 0x3C5E, 0x77, f.View(), keys) == 0);
+    CHECK(keys.Slot(0)->data[0] == 5);
 }
