@@ -148,7 +148,9 @@ BOOL CRegionDlg::OnInitDialog()
     if (m_monitors.Layout().Count() == 1 && m_record.Mapping().monitorChoice != MONITOR_CHOICE_PICKED) {
         m_record.Head().mapping.monitorChoice = MONITOR_CHOICE_DESKTOP;
         OnSelectMonitor();
-        if (m_brand.publishesOnOpenWithOneMonitor)
+        // Only the tablet's own record: a fresh one is never saved unasked
+        // over what the device file may hold.
+        if (m_brand.publishesOnOpenWithOneMonitor && m_recordStored)
             ApplyMappingToDriver();
     }
     return TRUE;
@@ -205,6 +207,7 @@ int CRegionDlg::SelectDevice(uint16_t vid, uint16_t pid)
         m_store->SelectDevice(m_tablets, vid, pid, area, m_monitors.Layout().Bounds());
     m_record = chosen.record;
     m_hasRecord = true;
+    m_recordStored = chosen.stored;
     m_tabletCombo.SetCurSel(chosen.index);
     m_currentPid = m_record.Info().PID;
     return count;
@@ -364,7 +367,11 @@ void CRegionDlg::OnPartOfMonitor()
         return;
     UpdateData(true);
     InvalidatePreview(false);
-    m_record.SetPickedArea(layout, m_monitorCombo.GetCount(), picker.Picked());
+    if (!m_record.SetPickedArea(layout, m_monitorCombo.GetCount(), picker.Picked())) {
+        // An empty pick is not taken: the page goes back to the mapping it
+        // keeps (the repaint puts the radio buttons back).
+        ::EnableWindow(GetDlgItem(IDC_CALIBRATE), m_record.Mapping().monitorChoice != MONITOR_CHOICE_PICKED);
+    }
 }
 
 void CRegionDlg::OnAllTablet()
@@ -552,7 +559,12 @@ void CRegionDlg::OnRotateSelChange()
     area->record.info.rotationCode = RotationCodeOf(entry);
     // Only the code: the area may hold another tablet's header.
     m_record.Head().info.rotationCode = area->record.info.rotationCode;
-    OnSelEndOkMonitor();
+    // A picked part of the screen stays picked, published with the new
+    // rotation; only a chosen monitor is chosen again.
+    if (m_record.Mapping().monitorChoice == MONITOR_CHOICE_PICKED)
+        ApplyMappingToDriver();
+    else
+        OnSelEndOkMonitor();
     ApplyMappingToDriver();
     m_app->Link().SendCommand(m_connection, CMD_SET_ROTATION);
 }

@@ -107,6 +107,7 @@ private:
     MappedSection m_connection;  // the second brand keeps it for the rotation
     MappingRecord m_record;
     bool m_hasRecord = false;
+    bool m_recordStored = false;  // from the key area or the device file, not fresh
     int m_osMajor = 6;
 
     ProgramFiles m_programFiles;

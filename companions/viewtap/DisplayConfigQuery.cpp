@@ -47,12 +47,17 @@ bool DisplayConfigQuery::ActivePaths(std::vector<rotation::DisplayPath>& paths) 
     if (!Available())
         return false;
     UINT32 pathCount = 0, modeCount = 0;
-    if (As<BufferSizesFn>(bufferSizes_)(QDC_ONLY_ACTIVE_PATHS, &pathCount, &modeCount) != ERROR_SUCCESS)
-        return false;
-    std::vector<DISPLAYCONFIG_PATH_INFO> pathInfo(pathCount);
-    std::vector<DISPLAYCONFIG_MODE_INFO> modeInfo(modeCount);
-    const QueryFn query = As<QueryFn>(query_);
-    if (query(QDC_ONLY_ACTIVE_PATHS, &pathCount, pathInfo.data(), &modeCount, modeInfo.data(), nullptr) != ERROR_SUCCESS)
+    std::vector<DISPLAYCONFIG_PATH_INFO> pathInfo;
+    std::vector<DISPLAYCONFIG_MODE_INFO> modeInfo;
+    const LONG result = QueryAfterSizes(
+        [&] { return As<BufferSizesFn>(bufferSizes_)(QDC_ONLY_ACTIVE_PATHS, &pathCount, &modeCount); },
+        [&] {
+            pathInfo.assign(pathCount, DISPLAYCONFIG_PATH_INFO{});
+            modeInfo.assign(modeCount, DISPLAYCONFIG_MODE_INFO{});
+            return As<QueryFn>(query_)(QDC_ONLY_ACTIVE_PATHS, &pathCount, pathInfo.data(), &modeCount,
+                                       modeInfo.data(), nullptr);
+        });
+    if (result != ERROR_SUCCESS)
         return false;
     // The counts that came back may be smaller than the buffers, never larger.
     pathInfo.resize(std::min<size_t>(pathCount, pathInfo.size()));

@@ -20,7 +20,22 @@ public:
 
     static std::vector<rotation::AttachedDisplay> AttachedDisplays();
 
+    // Takes the buffer sizes, then queries; again while a display change
+    // between the two leaves the buffers too small, as the system documents
+    // (a few times at most). The last result.
+    template <typename TakeSizes, typename Query> static LONG QueryAfterSizes(TakeSizes takeSizes, Query query)
+    {
+        LONG result = ERROR_INSUFFICIENT_BUFFER;
+        for (int attempt = 0; attempt < kQueryAttempts && result == ERROR_INSUFFICIENT_BUFFER; ++attempt) {
+            result = takeSizes();
+            if (result == ERROR_SUCCESS)
+                result = query();
+        }
+        return result;
+    }
+
 private:
+    static constexpr int kQueryAttempts = 5;
     // In user32.dll from Windows 7 on; their types are known to the .cpp only.
     FARPROC bufferSizes_ = nullptr;
     FARPROC query_ = nullptr;

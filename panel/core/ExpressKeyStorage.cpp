@@ -33,29 +33,29 @@ int ExpressKeyStorage::LoadTabletKeys(const TABLETINFO* list, int count, uint16_
     block.Free();
     if (list == nullptr || count <= 0)
         return -1;
-    int remembered = -1;
+    const bool asked = vid != 0 || pid != 0;
     for (int i = 0; i < count; ++i) {
         const TABLETINFO& tablet = list[i];
-        if (vid == 0 && pid == 0) {
+        if (!asked) {
             if (ReadTabletFindRecord(tablet, block))
                 return i;
             continue;
         }
         if (!SameDevice(tablet, vid, pid))
             continue;
-        remembered = i;
         if (area.valid() && SameDevice(area.head()->record.info, vid, pid)) {
             LoadFromKeyArea(area, tablet, block);
             FillSlotsBeyondArea(tablet, area, block);
-            return i;
+        } else if (!ReadTabletFindRecord(tablet, block)) {
+            LoadDefaults(tablet, block);
         }
-        if (ReadTabletFindRecord(tablet, block))
-            return i;
-        break;
+        return i;
     }
-    const int chosen = remembered >= 0 ? remembered : 0;
-    LoadDefaults(list[chosen], block);
-    return chosen;
+    // The asked tablet is not listed (unplugged, or another tablet's record
+    // was published last): the first listed one, with its own stored keys.
+    if (!asked || !ReadTabletFindRecord(list[0], block))
+        LoadDefaults(list[0], block);
+    return 0;
 }
 
 bool ExpressKeyStorage::ReadTabletFindRecord(const TABLETINFO& tablet, KeyBlock& block) const

@@ -32,8 +32,9 @@ public:
     // Chooses the tablet of the listed ones whose keys the page shows and
     // fills the block: the key area when it names that tablet, else the
     // device file, else the default table. vid and pid both 0: the first
-    // listed tablet with a device-file record. Returns the list index, -1
-    // for an empty list.
+    // listed tablet with a device-file record; a tablet not listed: the
+    // first listed one, from the device file as well. Returns the list
+    // index, -1 for an empty list.
     int LoadTabletKeys(const TABLETINFO* list, int count, uint16_t vid, uint16_t pid, const KeyAreaView& area,
                        KeyBlock& block) const;
 

@@ -56,13 +56,19 @@ void MappingRecord::SelectMonitor(const MonitorLayout& monitors, int entries, in
     }
 }
 
-void MappingRecord::SetPickedArea(const MonitorLayout& monitors, int entries, const RECT32& picked)
+bool MappingRecord::SetPickedArea(const MonitorLayout& monitors, int entries, const RECT32& picked)
 {
+    const RECT32 area = monitors.FractionsOf(picked);
+    // No width or no height would pin the pen to a line or a point.
+    if (picked.right <= picked.left || picked.bottom <= picked.top || area.right <= area.left ||
+        area.bottom <= area.top)
+        return false;
     MAPPINGDEF& mapping = head_.mapping;
     mapping.monitorListCount = entries;
     mapping.monitorFlags = 0;
     mapping.monitorChoice = MONITOR_CHOICE_PICKED;
-    mapping.screenArea = monitors.FractionsOf(picked);
+    mapping.screenArea = area;
+    return true;
 }
 
 void MappingRecord::SetWholeTablet()

@@ -39,8 +39,9 @@ public:
     // monitor k - 1; with one entry the single monitor. A selection past the
     // list (a monitor gone since it was stored) counts as the whole desktop.
     void SelectMonitor(const MonitorLayout& monitors, int entries, int selection);
-    // An area picked on the screen (corners in screen pixels).
-    void SetPickedArea(const MonitorLayout& monitors, int entries, const RECT32& picked);
+    // An area picked on the screen (corners in screen pixels); false, and
+    // the record as it was, for an area without width or height.
+    bool SetPickedArea(const MonitorLayout& monitors, int entries, const RECT32& picked);
     // The tablet area: all of it, or a rectangle in tablet units.
     void SetWholeTablet();
     void SetTabletArea(const RECT32& area) { head_.mapping.tabletArea = area; }

@@ -63,30 +63,41 @@ bool MappingStore::LoadDeviceSettings(uint16_t vid, uint16_t pid, MappingRecord&
     return true;
 }
 
+bool MappingStore::StoredRecordOf(const TABLETINFO& tablet, const KeyAreaView& area, MappingRecord& out) const
+{
+    if (area.valid() && SameDevice(area.head()->record.info, tablet)) {
+        // The service's live record, its head as the service holds it.
+        out = MappingRecord(area.head()->record);
+        return true;
+    }
+    if (!LoadDeviceSettings(tablet.VID, tablet.PID, out))
+        return false;
+    out.Head().info = tablet;
+    return true;
+}
+
 DeviceSelection MappingStore::SelectDevice(const std::vector<TABLETINFO>& tablets, uint16_t vid, uint16_t pid,
                                           const KeyAreaView& area, const RECT32& desktop) const
 {
     DeviceSelection selection;
     const bool asked = vid != 0 || pid != 0;
+    bool listed = false;
     for (size_t i = 0; i < tablets.size() && !selection.stored; ++i) {
         const TABLETINFO& tablet = tablets[i];
         if (asked && (tablet.VID != vid || tablet.PID != pid))
             continue;
-        if (asked)
+        if (asked) {
+            listed = true;
             selection.index = static_cast<int>(i);
-        MappingRecord record;
-        if (area.valid() && SameDevice(area.head()->record.info, tablet)) {
-            // The service's live record, its head as the service holds it.
-            record = MappingRecord(area.head()->record);
-        } else if (LoadDeviceSettings(tablet.VID, tablet.PID, record)) {
-            record.Head().info = tablet;
-        } else {
-            continue;
         }
-        selection.index = static_cast<int>(i);
-        selection.stored = true;
-        selection.record = record;
+        selection.stored = StoredRecordOf(tablet, area, selection.record);
+        if (selection.stored)
+            selection.index = static_cast<int>(i);
     }
+    // The asked tablet is not listed (unplugged, or another tablet's record
+    // was published last): the first listed one, with its own stored record.
+    if (asked && !listed && !tablets.empty())
+        selection.stored = StoredRecordOf(tablets[0], area, selection.record);
     if (!selection.stored && !tablets.empty())
         selection.record = MappingRecord::Fresh(tablets[static_cast<size_t>(selection.index)], desktop);
     return selection;

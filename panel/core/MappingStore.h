@@ -23,9 +23,9 @@ public:
     explicit MappingStore(const SettingsFiles& settings) : settings_(settings) {}
 
     // The record for the connected tablets (at least one): the asked VID and
-    // PID (0, 0: the first tablet with a stored record) from the key area
-    // when it holds that device, else from the device file; else a fresh
-    // record for the asked tablet, or for the first one.
+    // PID (0, 0: the first tablet with a stored record; a tablet not listed:
+    // the first one) from the key area when it holds that device, else from
+    // the device file; else a fresh record for that tablet.
     DeviceSelection SelectDevice(const std::vector<TABLETINFO>& tablets, uint16_t vid, uint16_t pid,
                                  const KeyAreaView& area, const RECT32& desktop) const;
 
@@ -49,6 +49,8 @@ public:
     bool LoadDeviceSettings(uint16_t vid, uint16_t pid, MappingRecord& out) const;
 
 private:
+    // The tablet's record from the key area or the device file; false when neither holds one.
+    bool StoredRecordOf(const TABLETINFO& tablet, const KeyAreaView& area, MappingRecord& out) const;
     static TABLETRECORD_HEAD PublishedHead(const KeyAreaView& area, const MappingRecord& record);
 
     const SettingsFiles& settings_;

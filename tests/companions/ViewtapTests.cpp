@@ -2,6 +2,7 @@
 // answering display changes, and a published rectangle becoming the pen's
 // mapped area in the library form.
 #include "ChildProcess.h"
+#include "DisplayConfigQuery.h"
 #include "FakeService.h"
 #include "LibraryHostBench.h"
 #include "ObjectNames.h"
@@ -115,6 +116,16 @@ TEST_SUITE("rotation watcher")
         CHECK_FALSE(RotationPublisher::PublishDisplayRotation(0, watch, {{D1, 0, 0, 1024, 768}}));
         rotation::MappedArea area;
         CHECK_FALSE(RotationPublisher::ReadKeyArea(watch, area));
+    }
+
+    TEST_CASE("a display change that races the display query is queried again with new sizes")
+    {
+        int sizes = 0, queries = 0;
+        const auto takeSizes = [&]() -> LONG { ++sizes; return ERROR_SUCCESS; };
+        // The configuration changes twice between the sizes and the query.
+        const auto query = [&]() -> LONG { return ++queries < 3 ? ERROR_INSUFFICIENT_BUFFER : ERROR_SUCCESS; };
+        CHECK(DisplayConfigQuery::QueryAfterSizes(takeSizes, query) == ERROR_SUCCESS);
+        CHECK(sizes == 3);
     }
 
     TEST_CASE("the program answers display changes: a display found after none is published, an unchanged one not")

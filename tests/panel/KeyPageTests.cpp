@@ -271,8 +271,9 @@ TEST_CASE("Key page on an older system: keys recorded on the keyboard are saved 
     REQUIRE(panel.StartPartner());
     HWND page = OpenKeyPage(panel);
     REQUIRE(page != nullptr);
-    // The service shows the first record of the file, another tablet's: ours gets the default table.
-    CHECK(PanelUnderTest::WindowText(GetDlgItem(page, 8192)) == "{Space}");
+    // The service shows the first record of the file, another tablet's, which is not
+    // plugged in: ours shows its own stored keys (60, 61, ...).
+    CHECK(PanelUnderTest::WindowText(GetDlgItem(page, 8192)) == "{<}");
     CHECK(GetDlgItem(page, 8224) == nullptr);                          // ten slots: no lower rows
 
     ChooseFunction(panel, page, 8193, kKeystrokeEntry);
@@ -281,7 +282,7 @@ TEST_CASE("Key page on an older system: keys recorded on the keyboard are saved 
     ClickKeys(keyboard, {162, 164, 46});
     PanelUnderTest::ClickIn(keyboard, IDC_KEYBOARD_SAVE);
     REQUIRE(WaitUntil([&] { return !IsWindow(keyboard); }, 5000));
-    CHECK(PanelUnderTest::WindowText(GetDlgItem(page, 8193)) == "{Shift}{Ctrl}{Alt}{Del}");
+    CHECK(PanelUnderTest::WindowText(GetDlgItem(page, 8193)) == "{=}{Ctrl}{Alt}{Del}");
 
     SUBCASE("Esc leaves the slot as it was")
     {
@@ -291,7 +292,7 @@ TEST_CASE("Key page on an older system: keys recorded on the keyboard are saved 
         ClickKeys(keyboard, {65});
         PostMessageA(keyboard, WM_COMMAND, IDCANCEL, 0);
         REQUIRE(WaitUntil([&] { return !IsWindow(keyboard); }, 5000));
-        CHECK(PanelUnderTest::WindowText(GetDlgItem(page, 8193)) == "{Shift}{Ctrl}{Alt}{Del}");
+        CHECK(PanelUnderTest::WindowText(GetDlgItem(page, 8193)) == "{=}{Ctrl}{Alt}{Del}");
     }
 
     panel.Click(IDOK);
@@ -305,10 +306,10 @@ TEST_CASE("Key page on an older system: keys recorded on the keyboard are saved 
     const KEYACTION& saved = KeyInFile(file, setup.before.size(), 1);
     CHECK(saved.actionCode == ACTION_KEYSTROKE);
     // The keyboard opened with the slot's own key, then took three more.
-    CHECK(saved.data[0] == 16);
+    CHECK(saved.data[0] == 61);
     CHECK(static_cast<uint8_t>(saved.data[1]) == 162);
     CHECK(static_cast<uint8_t>(saved.data[2]) == 164);
-    CHECK(KeyInFile(file, setup.before.size(), 0).data[0] == 32);  // the defaults saved with it
+    CHECK(KeyInFile(file, setup.before.size(), 0).data[0] == 60);  // its other keys saved with it
     // The key area held another tablet: it gets this one's whole record, its mapping from the file.
     CHECK(RecordKeys(panel.KeyArea() + 4)[1].data[3] == 46);
     CHECK(RecordHead(panel.KeyArea() + 4)->info.PID == kPid);

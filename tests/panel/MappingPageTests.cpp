@@ -111,6 +111,22 @@ bool PressOk(HWND box)
     return !IsWindow(box);
 }
 
+// "Part of Monitor", then two clicks on the picker; whether it took them and closed.
+bool PickArea(const PanelUnderTest& panel, HWND page, POINT first, POINT second)
+{
+    const std::vector<HWND> before = panel.PanelWindows();
+    PostMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_PART_OF_MONITOR, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(page, IDC_PART_OF_MONITOR)));
+    const HWND picker = WaitForNewWindow(panel, before);
+    if (picker == nullptr)
+        return false;
+    PostMessageA(picker, WM_LBUTTONUP, 0, MAKELPARAM(first.x, first.y));
+    PostMessageA(picker, WM_LBUTTONUP, 0, MAKELPARAM(second.x, second.y));
+    for (int i = 0; i < 100 && IsWindow(picker); ++i)
+        Pump(50);
+    return !IsWindow(picker);
+}
+
 struct MappingBench {
     explicit MappingBench(PanelBrandUnderTest brand = PanelBrandUnderTest::Stylora)
         : panel(PanelPartner::ServiceProgramOnXp, brand)
@@ -317,19 +333,9 @@ TEST_SUITE("mapping page")
         CHECK(std::equal(ours.begin() + 236, ours.end(), file.begin() + m.other.size() + 236));
         CHECK(MappingIn(file, m.other.size()).monitorChoice == 0);
 
-        // "Part of Monitor": two clicks on the picker over the whole desktop.
-        const std::vector<HWND> before = m.panel.PanelWindows();
-        PostMessageA(m.page, WM_COMMAND, MAKEWPARAM(IDC_PART_OF_MONITOR, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(m.page, IDC_PART_OF_MONITOR)));
-        HWND picker = WaitForNewWindow(m.panel, before);
-        REQUIRE(picker != nullptr);
+        // "Part of Monitor" over the whole desktop; corners in either order make the same rectangle.
         const int left = width / 4, top = height / 4, right = width * 3 / 4, bottom = height * 3 / 4;
-        // Corners in either order make the same rectangle.
-        PostMessageA(picker, WM_LBUTTONUP, 0, MAKELPARAM(right, top));
-        PostMessageA(picker, WM_LBUTTONUP, 0, MAKELPARAM(left, bottom));
-        for (int i = 0; i < 100 && IsWindow(picker); ++i)
-            Pump(50);
-        CHECK_FALSE(IsWindow(picker));
+        CHECK(PickArea(m.panel, m.page, {right, top}, {left, bottom}));
 
         m.panel.Click(IDOK);  // Save with the page in view
         Pump(300);
@@ -458,16 +464,21 @@ TEST_SUITE("mapping page")
         CHECK(m.bench.Service().Child().Wait(0) == -1);  // still running
     }
 
-    TEST_CASE("the second brand's rotation choice on a tablet the key area does not hold publishes that tablet's header")
+    TEST_CASE("the second brand's rotation choice on a tablet the key area does not hold publishes that tablet's header "
+              "and keeps a picked part of the screen")
     {
         CurrentSystemPage m(PanelBrandUnderTest::Penmira);
         m.pidInArea = 0x2002;
         REQUIRE(m.Start());
+        const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+        REQUIRE(PickArea(m.panel, m.page, {0, 0}, {width / 2, height / 2}));
         HWND combo = GetDlgItem(m.page, IDC_ROTATION_CHOICE);
         SendMessageA(combo, CB_SETCURSEL, 2, 0);
         SendMessageA(m.page, WM_COMMAND, MAKEWPARAM(IDC_ROTATION_CHOICE, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
         const TABLETINFO& live = m.panel.Fake()->KeyArea().record.info;
         CHECK((live.PID == 0x1001 && live.rotationCode == 512));
+        CHECK(m.LiveMapping().monitorChoice == -2);
+        CHECK(SameRect(m.LiveMapping().screenArea, {0, 0, width / 2 * 0xFFFF / width, height / 2 * 0xFFFF / height}));
     }
 
     TEST_CASE("on current systems the page publishes by command 12, a pulse and the read thread's event, and "

@@ -200,12 +200,21 @@ TEST_CASE("Key Setting without a tablet: no tablet, then no keys, and the page i
     CHECK(IsWindowEnabled(panel.MainWindow()));
 }
 
-TEST_CASE("a tablet interface that refuses the context leaves the panel open with a dead try-here area")
+TEST_CASE("a panel copy beside a tablet interface that refuses the context has a dead try-here area and takes no "
+          "USB check library from the current folder")
 {
     PanelUnderTest panel(PanelPartner::LibraryForm);
+    panel.Host()->WriteSupportedTable({DeskModel()});
+    panel.AddPanelEnvironment("INKBRID_TEST_USB_IDS=7A4B:1001");
     panel.UsePanelCopy("refused_context\\Stylora.exe");
     REQUIRE(panel.StartPartner());
-    REQUIRE(panel.StartPanel());
+    // Started in the tests' folder, which has the library the copy's folder lacks.
+    char previous[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, previous);
+    SetCurrentDirectoryA(PathNextToTest("").c_str());
+    const bool started = panel.StartPanel();
+    SetCurrentDirectoryA(previous);
+    REQUIRE(started);
     REQUIRE(panel.WaitForMainWindow() != nullptr);
     // A stroke in the area finds no context to read: nothing happens, the panel stays.
     RECT area{};
@@ -217,6 +226,11 @@ TEST_CASE("a tablet interface that refuses the context leaves the panel open wit
     panel.Send(WM_MOUSEMOVE, MK_LBUTTON, at);
     panel.Send(WM_LBUTTONUP, 0, at);
     CHECK(panel.WaitForPanelExit(300) == -1);
+    // No library, no tablet.
+    PostMessageA(panel.MainWindow(), WM_COMMAND, MAKEWPARAM(IDC_MAPPING, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(panel.Item(IDC_MAPPING)));
+    const HWND noTablet = panel.WaitForPanelWindow("Stylora");
+    CHECK((noTablet != nullptr && Answer(noTablet)));
     panel.Click(IDCANCEL);
     CHECK(panel.WaitForPanelExit(10000) != -1);
 }

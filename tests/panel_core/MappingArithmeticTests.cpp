@@ -66,7 +66,7 @@ TEST_CASE("a monitor's screen area is a fraction of the whole desktop, measured 
     }
 }
 
-TEST_CASE("desktop bounds, picked areas and degenerate monitor lists")
+TEST_CASE("desktop bounds, picked areas (never empty ones) and degenerate monitor lists")
 {
     const MonitorLayout two({LEFT_OF_PRIMARY, PRIMARY});
     CHECK(two.Bounds() == RECT32{-1280, 0, 1920, 1080});
@@ -82,6 +82,10 @@ TEST_CASE("desktop bounds, picked areas and degenerate monitor lists")
     CHECK(record.Mapping().screenArea == RECT32{0, 0, 32767, 32767});
     // Corners off the desktop are held to its edges.
     record.SetPickedArea(two, 3, {-5000, -10, INT32_MAX, INT32_MAX});
+    CHECK(record.Mapping().screenArea == RECT32{0, 0, 0xFFFF, 0xFFFF});
+    // One point, one row or one column is not taken: the pen would be pinned to it.
+    for (const RECT32& empty : {RECT32{10, 10, 10, 10}, RECT32{-300, 5, 300, 5}, RECT32{7, 5, 7, 900}})
+        record.SetPickedArea(two, 3, empty);
     CHECK(record.Mapping().screenArea == RECT32{0, 0, 0xFFFF, 0xFFFF});
 
     // No monitors, or monitors without size: the whole area, no division by zero.

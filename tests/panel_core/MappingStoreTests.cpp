@@ -1,6 +1,7 @@
 // Where the page's record goes: the live key area (only what the page owns,
 // or a complete record bounded by the area) and the device file of the
 // older systems (chain intact, the "keys not set" mark only in the file).
+#include "ExpressKeyStorage.h"
 #include "FixedProgramFilesFolder.h"
 #include "MappingStore.h"
 #include "MemoryFileSystem.h"
@@ -173,4 +174,15 @@ TEST_CASE("choosing a tablet: key area first, then the file, else a fresh record
     f.HoldInArea(Model(0, 0, 0));
     chosen = f.store.SelectDevice(tablets, 0, 0, f.View(), {0, 0, 800, 600});
     CHECK((chosen.index == 1 && chosen.stored));
+
+    // A tablet that is not listed (unplugged): the first listed one with its
+    // own stored mapping and keys, never a fresh record over them.
+    const std::vector<TABLETINFO> others{other, ours};
+    f.HoldInArea(Model(0x3C5E, 0x77, 4));
+    chosen = f.store.SelectDevice(others, 0x3C5E, 0x77, f.View(), {0, 0, 800, 600});
+    CHECK((chosen.index == 0 && chosen.stored && chosen.record.Mapping().monitorChoice == 5));
+    KeyBlock keys;
+    const ExpressKeyStorage storage(f.files, f.settings, kStyloraKeyStorage);
+    CHECK(storage.LoadTabletKeys(others.data(), 2, 0x3C5E, 0x77, f.View(), keys) == 0);
+    CHECK(keys.Slot(0)->data[0] == 5);
 }
