@@ -5,6 +5,7 @@
 #include "ConnectedTablets.h"
 #include "LanguageIniFile.h"
 #include "ProgramFiles.h"
+#include "ProgramFolder.h"
 #include "ServiceCodes.h"
 #include "UsbCheck.h"
 #include "Win32FileSystem.h"
@@ -15,23 +16,6 @@ namespace {
 
 constexpr const char* kInstanceEventName = "belmortarsinStyloraEvent";
 bool IsActiveCodePageLeadByte(unsigned char byte) { return IsDBCSLeadByte(byte) != FALSE; }
-
-// The USB check library shipped beside the panel, by its full path: a file of
-// that name in the current folder or along the search path must never be
-// loaded into the panel. Null when the program's own folder has none.
-HMODULE LoadUsbCheckLibrary()
-{
-    char program[MAX_PATH] = {};
-    const DWORD length = GetModuleFileNameA(nullptr, program, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH)
-        return nullptr;
-    std::string path(program, length);
-    const size_t folder = path.find_last_of('\\');
-    if (folder == std::string::npos)
-        return nullptr;
-    path.replace(folder + 1, std::string::npos, USB_CHECK_LIBRARY);
-    return path.size() < MAX_PATH ? LoadLibraryA(path.c_str()) : nullptr;
-}
 
 }  // namespace
 
@@ -136,7 +120,8 @@ int CStyloraApp::EnumConnectedTablets()
     const std::string path = ProgramFiles::Path(SUPPORTED_DEVICES_FILE);
     if (path.empty() || GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES)
         return 0;
-    HMODULE library = LoadUsbCheckLibrary();
+    // Only the copy shipped beside the panel.
+    HMODULE library = LoadLibraryBesideProgram(USB_CHECK_LIBRARY);
     if (library == nullptr)
         return 0;
     const auto enumerate =
