@@ -4,6 +4,8 @@
 #include <doctest/doctest.h>
 
 #include <climits>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -11,8 +13,20 @@ namespace {
 struct CountingLock : IRingLock {
     int acquired = 0, released = 0;
     bool waitFails = false;
-    bool Acquire() override { return ++acquired, !waitFails; }
+    // A reader in another process that holds the lock: what it still does
+    // before it gives the lock back, which a taker waits for.
+    std::function<void()> holderFinishes;
+    bool Acquire() override
+    {
+        FinishHolder();
+        return ++acquired, !waitFails;
+    }
     void Release() override { ++released; }
+    void FinishHolder()
+    {
+        if (holderFinishes)
+            std::exchange(holderFinishes, nullptr)();
+    }
 };
 
 // The ring as the connection section holds it, between two guard slots.
@@ -78,6 +92,19 @@ TEST_SUITE("packet ring")
             CHECK(readIndex == row.readAfter);
             slots[1 + row.slot].serialNumber = 0;
         }
+    }
+
+    TEST_CASE_FIXTURE(RingFixture, "a reset waits for a reader taking packets, so none of them comes back")
+    {
+        for (uint32_t serial = 1; serial <= 57; ++serial)
+            Put(serial);
+        readIndex = 50;
+        // The reader has loaded the indexes 50 and 57 and will store 57.
+        lock.holderFinishes = [this] { readIndex = 57; };
+        ring.Reset();
+        lock.FinishHolder();
+        Put(100);
+        CHECK(Drain() == std::vector<uint32_t>{100});
     }
 
     TEST_CASE_FIXTURE(RingFixture, "every write holds the lock and a failed wait writes nothing")
