@@ -221,10 +221,11 @@ void PenPipeline::ReloadPenRecord()
 {
     PENSETTINGS& pen = context_.pen->pen;
     const BuildPolicy& policy = *context_.policy;
+    const bool rightClickFirst = policy.toolDefaultsFollowModelFlag && context_.flags.modelFlag.load() != 0;
     if (context_.files != nullptr &&
-        SettingsFiles(*context_.system, *context_.files, policy.files).ReadPenSettingsFile(pen) != 0)
+        SettingsFiles(*context_.system, *context_.files, policy.files).ReadPenSettingsFile(pen, rightClickFirst) != 0)
         return;
-    SetPenDefaultValues(pen, policy.toolDefaultsFollowModelFlag && context_.flags.modelFlag.load() != 0);
+    SetPenDefaultValues(pen, rightClickFirst);
 }
 
 // ---------------------------------------------------------------------------
