@@ -94,7 +94,7 @@ TEST_SUITE("packet ring")
         }
     }
 
-    TEST_CASE_FIXTURE(RingFixture, "a reset waits for a reader taking packets, so none of them comes back")
+    TEST_CASE_FIXTURE(RingFixture, "a reset waits for a reader taking packets so none of them comes back")
     {
         for (uint32_t serial = 1; serial <= 57; ++serial)
             Put(serial);

@@ -225,7 +225,7 @@ TEST_SUITE("pen-button defaults")
         }
     }
 
-    TEST_CASE("the library form takes the right-click-first order from the model flag, the service from the model")
+    TEST_CASE("the library form takes the right-click-first order from the model flag and the service from the model")
     {
         struct Step {
             uint16_t pid;

@@ -45,7 +45,7 @@ TEST_SUITE("pen pipeline of the second brand")
         CHECK(rig.Buttons() == 0);
     }
 
-    TEST_CASE("pointer output turned off mid-stroke or mid-press lets go at once, before the pen leaves")
+    TEST_CASE("pointer output turned off mid-stroke or mid-press lets go at once and not when the pen leaves")
     {
         for (uint8_t pressing : {HOVER, BUTTON1}) {
             CAPTURE(pressing);

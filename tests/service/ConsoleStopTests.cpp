@@ -45,7 +45,7 @@ private:
 
 TEST_SUITE("console stop")
 {
-    TEST_CASE("the console's close, a log-off or a shutdown return only once the debug run has let go")
+    TEST_CASE("a console close or log-off or shutdown returns only once the debug run has let go")
     {
         for (DWORD control : {CTRL_CLOSE_EVENT, CTRL_LOGOFF_EVENT, CTRL_SHUTDOWN_EVENT}) {
             CAPTURE(control);
@@ -62,7 +62,7 @@ TEST_SUITE("console stop")
         CHECK_FALSE(service.letGo);
     }
 
-    TEST_CASE("a Ctrl-C before the run has its stop event stops it once it can, retried sections too")
+    TEST_CASE("a Ctrl-C before the run has its stop event stops it once it can even while the sections are retried")
     {
         for (bool sectionsRetried : {true, false}) {
             CAPTURE(sectionsRetried);
