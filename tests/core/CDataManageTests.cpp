@@ -4,7 +4,6 @@
 #include <doctest/doctest.h>
 
 #include <climits>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -13,19 +12,16 @@ namespace {
 struct CountingLock : IRingLock {
     int acquired = 0, released = 0;
     bool waitFails = false;
-    // A reader in another process that holds the lock: what it still does
-    // before it gives the lock back, which a taker waits for.
-    std::function<void()> holderFinishes;
-    bool Acquire() override
-    {
-        FinishHolder();
-        return ++acquired, !waitFails;
-    }
+    // A reader in another process holds the lock until it has stored its
+    // read index; a taker waits for that.
+    int32_t* readerStore = nullptr;
+    int32_t readerValue = 0;
+    bool Acquire() override { return FinishHolder(), ++acquired, !waitFails; }
     void Release() override { ++released; }
     void FinishHolder()
     {
-        if (holderFinishes)
-            std::exchange(holderFinishes, nullptr)();
+        if (readerStore != nullptr)
+            *std::exchange(readerStore, nullptr) = readerValue;
     }
 };
 
@@ -100,7 +96,8 @@ TEST_SUITE("packet ring")
             Put(serial);
         readIndex = 50;
         // The reader has loaded the indexes 50 and 57 and will store 57.
-        lock.holderFinishes = [this] { readIndex = 57; };
+        lock.readerStore = &readIndex;
+        lock.readerValue = 57;
         ring.Reset();
         lock.FinishHolder();
         Put(100);

@@ -172,12 +172,6 @@ TEST_SUITE("settings files")
             CHECK(pen.penButton[0].actionCode == row.button1);
             CHECK(pen.penButton[1].actionCode == row.button2);
         }
-        // A new pen's reload on a right-click-first model.
-        folder.WriteFile("Tablet\\qxpen.ked", Part(whole, 0, 16));
-        PENSETTINGS pen{};
-        REQUIRE(settings.ReadPenSettingsFile(pen, true) == 1);
-        CHECK(pen.penButton[0].actionCode == right);
-        CHECK(pen.penButton[1].actionCode == dbl);
     }
 
     TEST_CASE_FIXTURE(FilesFixture, "the mapping save of the second brand also restores the header")

@@ -13,8 +13,7 @@
 
 namespace {
 
-char g_program[] = "Inkbrid";
-char g_foreground[] = "-f";
+char g_program[] = "Inkbrid", g_foreground[] = "-f";
 char* g_debugRun[] = {g_program, g_foreground};
 
 // A shell whose run lets go of what it holds only a while after its stop,
@@ -31,8 +30,7 @@ public:
     }
     void OnStop() override { SetEvent(stop_.Get()); }
 
-    std::atomic<bool> started{false};
-    std::atomic<bool> letGo{false};
+    std::atomic<bool> started{false}, letGo{false};
 
 protected:
     BOOL InitService() override { return started = true, TRUE; }
