@@ -18,6 +18,23 @@ void FillWholeDesktop(MAPPINGDEF& mapping, int32_t monitorFlags)
     mapping.screenArea = {0, 0, FULL_SCALE, FULL_SCALE};
 }
 
+struct FieldSpan {
+    size_t offset;
+    size_t size;
+};
+
+// The record's numbers, in order: one that a file ends inside is not the file's.
+constexpr size_t SECOND_BUTTON = offsetof(PENSETTINGS, penButton) + sizeof(KEYACTION);
+constexpr FieldSpan PEN_NUMBERS[] = {{offsetof(PENSETTINGS, toolId), sizeof(int16_t)},
+                                     {offsetof(PENSETTINGS, pressureSensitivity), sizeof(int32_t)},
+                                     {offsetof(PENSETTINGS, clickSensitivity), sizeof(int32_t)},
+                                     {offsetof(PENSETTINGS, tiltSensitivity), sizeof(int32_t)},
+                                     {offsetof(PENSETTINGS, penButtonCount), sizeof(int32_t)},
+                                     {offsetof(PENSETTINGS, disablePressure), sizeof(int32_t)},
+                                     {offsetof(PENSETTINGS, reserved28), sizeof(int32_t)},
+                                     {offsetof(PENSETTINGS, penButton), sizeof(int32_t)},
+                                     {SECOND_BUTTON, sizeof(int32_t)}};
+
 }  // namespace
 
 void FillPenSettingsDefaults(PENSETTINGS& pen)
@@ -37,6 +54,21 @@ void SetPenDefaultValues(PENSETTINGS& pen, bool rightClickFirst)
     pen.reserved28 = 0;
     pen.penButton[0].actionCode = rightClickFirst ? ACTION_RIGHT_CLICK : ACTION_DOUBLE_CLICK;
     pen.penButton[1].actionCode = rightClickFirst ? ACTION_DOUBLE_CLICK : ACTION_RIGHT_CLICK;
+}
+
+void FillPenDefaultsBeyond(PENSETTINGS& pen, size_t held, bool rightClickFirst)
+{
+    if (held >= sizeof pen)
+        return;
+    for (const FieldSpan& field : PEN_NUMBERS) {
+        if (field.offset < held && held < field.offset + field.size)
+            held = field.offset;
+    }
+    PENSETTINGS defaults;
+    FillPenSettingsDefaults(defaults);
+    SetPenDefaultValues(defaults, rightClickFirst);
+    std::memcpy(reinterpret_cast<uint8_t*>(&pen) + held, reinterpret_cast<const uint8_t*>(&defaults) + held,
+                sizeof pen - held);
 }
 
 void FillKeyAreaMappingDefaults(MAPPINGDEF& mapping)

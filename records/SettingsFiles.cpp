@@ -277,7 +277,7 @@ bool SettingsFiles::WriteInPlace(const ScopedFile& file, DeviceFileChain& chain,
     return file.WriteAll(record + MAPPING_OFFSET, sizeof(MAPPINGDEF));
 }
 
-int SettingsFiles::ReadPenSettingsFile(PENSETTINGS& out) const
+int SettingsFiles::ReadPenSettingsFile(PENSETTINGS& out, bool rightClickFirst) const
 {
     char path[SETTINGS_PATH_SIZE];
     if (!PathOf(PEN_SETTINGS_FILE, path, sizeof path))
@@ -285,7 +285,13 @@ int SettingsFiles::ReadPenSettingsFile(PENSETTINGS& out) const
     ScopedFile file(files_, path, IFileSystem::Access::Read);
     if (!file.IsOpen())
         return 0;
-    return files_.Read(file.Get(), &out, sizeof out) > 0 ? 1 : 0;
+    PENSETTINGS record{};
+    const int32_t held = files_.Read(file.Get(), &record, sizeof record);
+    if (held <= 0)
+        return 0;
+    FillPenDefaultsBeyond(record, static_cast<size_t>(held), rightClickFirst);
+    out = record;
+    return 1;
 }
 
 bool SettingsFiles::WritePenSettingsFile(const PENSETTINGS& record) const

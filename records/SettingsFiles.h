@@ -64,8 +64,10 @@ public:
     int WriteDeviceKeys(const uint8_t* record, size_t size) const;
     int WriteDeviceMapping(const uint8_t* record, size_t size) const;
 
-    // 1 when the read returned any bytes (a short file fills only what it has).
-    int ReadPenSettingsFile(PENSETTINGS& out) const;
+    // 1 when the read returned any bytes; out then holds the file's record,
+    // and when the file is shorter, the defaults of the fields it does not
+    // reach (rightClickFirst: the pen buttons' order of SetPenDefaultValues).
+    int ReadPenSettingsFile(PENSETTINGS& out, bool rightClickFirst = false) const;
     // True when the whole record was written over the start of the file.
     bool WritePenSettingsFile(const PENSETTINGS& record) const;
 

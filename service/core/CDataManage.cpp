@@ -32,8 +32,15 @@ void CDataManage::Reset()
 {
     if (!IsAttached())
         return;
+    // A reader between its load and its store of the read index would write
+    // its old progress back over the reset, and the next stroke would hand
+    // out the packets of earlier ones: the reset waits for it like a put.
+    // A holder gone past the wait no longer reads, so the reset goes on.
+    const bool locked = lock_ != nullptr && lock_->Acquire();
     StoreIndex(readIndex_, 0);
     StoreIndex(writeIndex_, 0);
+    if (locked)
+        lock_->Release();
 }
 
 int CDataManage::PutPacket(RINGPACKET packet)

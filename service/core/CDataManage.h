@@ -18,6 +18,7 @@ public:
     void Attach(RINGPACKET* packets, int32_t* readIndex, int32_t* writeIndex, bool reset);
     // The lock taken around every write; none (the second-brand build) writes without it.
     void SetLock(IRingLock* lock) { lock_ = lock; }
+    // Empties the ring (both indexes 0) under the lock, as a write.
     void Reset();
     // Appends one packet; a full ring drops its oldest. Always returns 1.
     int PutPacket(RINGPACKET packet);

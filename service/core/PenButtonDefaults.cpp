@@ -10,19 +10,6 @@ bool IsRightClickFirstModel(uint16_t pid, const BuildPolicy& policy)
     return policy.penButtonsFollowModelFlag && (pid == 0x6B12 || pid == 0x6B13);
 }
 
-namespace {
-
-// The package's own pair, in either order; any other pair is the user's choice.
-bool HoldsDefaultPair(const KEYACTION* buttons)
-{
-    const int32_t first = buttons[0].actionCode;
-    const int32_t second = buttons[1].actionCode;
-    return (first == ACTION_DOUBLE_CLICK && second == ACTION_RIGHT_CLICK) ||
-           (first == ACTION_RIGHT_CLICK && second == ACTION_DOUBLE_CLICK);
-}
-
-}  // namespace
-
 void ApplyPenButtonDefaults(ServiceContext& context)
 {
     if (context.policy == nullptr || !context.keyArea.valid() || context.pen == nullptr)
@@ -32,9 +19,12 @@ void ApplyPenButtonDefaults(ServiceContext& context)
     if (model)
         context.flags.modelFlag = 1;
     const bool rightClickFirst = policy.penButtonsFollowModelFlag ? context.flags.modelFlag.load() != 0 : model;
+    // The package's own order becomes the model's; any other pair, the
+    // swapped one too, may be the user's choice and stays.
     KEYACTION* buttons = context.pen->pen.penButton;
-    if (!HoldsDefaultPair(buttons))
+    if (!rightClickFirst || buttons[0].actionCode != ACTION_DOUBLE_CLICK ||
+        buttons[1].actionCode != ACTION_RIGHT_CLICK)
         return;
-    buttons[0].actionCode = rightClickFirst ? ACTION_RIGHT_CLICK : ACTION_DOUBLE_CLICK;
-    buttons[1].actionCode = rightClickFirst ? ACTION_DOUBLE_CLICK : ACTION_RIGHT_CLICK;
+    buttons[0].actionCode = ACTION_RIGHT_CLICK;
+    buttons[1].actionCode = ACTION_DOUBLE_CLICK;
 }

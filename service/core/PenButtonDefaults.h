@@ -10,10 +10,10 @@
 bool IsRightClickFirstModel(uint16_t pid, const BuildPolicy& policy);
 
 // Looks at the product id of the record in the key area: those models set the
-// model flag and get right click / double click on pen buttons 1 / 2, every
-// other model double click / right click. Only the two action codes change,
-// and only while they hold that default pair (in either order): a choice of
-// the user's, from the pen settings file or the panel, stays.
+// model flag and have the package's pair, double click / right click on pen
+// buttons 1 / 2, turned into right click / double click. Only the two action
+// codes change, and only from that pair: every other pair, the right-click-
+// first one on any model included, may be the user's choice and stays.
 // The library form decides by the model flag instead, so once such a model
-// was seen its order stays for every later tablet.
+// was seen its order is given to every later tablet.
 void ApplyPenButtonDefaults(ServiceContext& context);

@@ -221,10 +221,11 @@ void PenPipeline::ReloadPenRecord()
 {
     PENSETTINGS& pen = context_.pen->pen;
     const BuildPolicy& policy = *context_.policy;
+    const bool rightClickFirst = policy.toolDefaultsFollowModelFlag && context_.flags.modelFlag.load() != 0;
     if (context_.files != nullptr &&
-        SettingsFiles(*context_.system, *context_.files, policy.files).ReadPenSettingsFile(pen) != 0)
+        SettingsFiles(*context_.system, *context_.files, policy.files).ReadPenSettingsFile(pen, rightClickFirst) != 0)
         return;
-    SetPenDefaultValues(pen, policy.toolDefaultsFollowModelFlag && context_.flags.modelFlag.load() != 0);
+    SetPenDefaultValues(pen, rightClickFirst);
 }
 
 // ---------------------------------------------------------------------------
@@ -407,8 +408,13 @@ void PenPipeline::ButtonsAndPointer(PenPacketWork& work, const MAPPINGDEF& mappi
     const uint8_t current = work.status;
     const bool lift = previous == PEN_STATUS_TIP && current == PEN_STATUS_NONE;
 
-    if (policy.pointerGatesPenActions && !pointerOn)
+    if (policy.pointerGatesPenActions && !pointerOn) {
+        // Pointer output went off in the middle of a stroke or a pen-button
+        // press: what they hold comes up now, not when the pen leaves.
+        ReleaseHeldPenButtons();
+        ReleaseLeftButtonAtLeave(mapping);
         return;
+    }
     const bool buttonChanged = PenButtonChange(previous, current);
     if (policy.virtualPenOutput && !work.clients) {
         if (pointerOn || lift)

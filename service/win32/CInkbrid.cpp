@@ -47,6 +47,9 @@ BOOL CInkbrid::Run(int, char**, HANDLE* stopEvent)
     if (!stop)
         return FALSE;
     stopEvent_ = stop.Get();
+    // Stored before the look: a stop asked for meanwhile is seen here or finds the event.
+    if (StopRequested())
+        SetEvent(stop.Get());
     if (stopEvent != nullptr)
         *stopEvent = stop.Get();
     runtime_.Devices().SetStopEvent(stop.Get());
@@ -98,12 +101,15 @@ void CInkbrid::StopReadThreads()
 void CInkbrid::OnStop()
 {
     SetStatus(SERVICE_STOP_PENDING, 5000, 0);
-    if (HANDLE stop = stopEvent_.load())
-        SetEvent(stop);
+    StopRun();
 }
 
-void CInkbrid::OnShutdown()
+void CInkbrid::OnShutdown() { StopRun(); }
+
+void CInkbrid::StopRun()
 {
+    NoteStopRequest();
+    runtime_.GiveUpStart();
     if (HANDLE stop = stopEvent_.load())
         SetEvent(stop);
 }

@@ -25,6 +25,9 @@ private:
     bool WaitForCommand(HANDLE stopEvent);
     // Ends the read threads and waits for them, however long they take.
     void StopReadThreads();
+    // Sets the stop event; before Run has made it, the stop is remembered for
+    // it and a start still retrying its sections gives up.
+    void StopRun();
 
     ServiceRuntime& runtime_;
     std::atomic<HANDLE> stopEvent_{nullptr};

@@ -14,6 +14,15 @@ CNTService* g_instance = nullptr;  // reached by the system's static callbacks
 
 constexpr DWORD EVENT_TYPES = 7;
 
+// The service-specific code a start that could not run reports to the manager.
+constexpr DWORD START_FAILED_EXIT_CODE = 1;
+
+// How long a console control handler waits for the run to let go: within
+// the about 5 s the system gives after a close, and the longer time a
+// log-off or shutdown gives (20 s on Windows XP).
+constexpr DWORD CLOSE_WAIT_MS = 4000;
+constexpr DWORD SESSION_END_WAIT_MS = 15000;
+
 bool IsWindowsNT()
 {
     OSVERSIONINFOA version{};
@@ -36,6 +45,7 @@ CNTService::CNTService(const char* serviceName, const char* displayName)
       facelessWindow_([this] { OnDeviceArrival(); }, [this] { OnSessionEnd(); })
 {
     g_instance = this;
+    runEnded_.Reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
     status_.dwServiceType = serviceType_;
     status_.dwCurrentState = SERVICE_STOPPED;
 }
@@ -205,11 +215,14 @@ void WINAPI CNTService::ServiceMain(DWORD argc, LPSTR* argv)
         return;
     service->RegisterHidNotification(service->statusHandle_, DEVICE_NOTIFY_SERVICE_HANDLE);
     service->SetStatus(SERVICE_START_PENDING, 3000, 0);
+    BOOL ran = FALSE;
     if (service->InitService()) {
         HANDLE stopEvent = nullptr;
-        service->Run(static_cast<int>(argc), argv, &stopEvent);
+        ran = service->Run(static_cast<int>(argc), argv, &stopEvent);
     }
-    service->SetStatus(SERVICE_STOPPED, 3000, 0);
+    // The manager tells a start that failed from a stop only by the exit code.
+    const bool failed = !ran && !service->StopRequested();
+    service->SetStatus(SERVICE_STOPPED, 3000, failed ? START_FAILED_EXIT_CODE : 0);
 }
 
 DWORD WINAPI CNTService::ServiceCtrlHandlerEx(DWORD control, DWORD eventType, LPVOID, LPVOID)
@@ -251,11 +264,28 @@ DWORD WINAPI CNTService::ServiceCtrlHandlerEx(DWORD control, DWORD eventType, LP
 BOOL WINAPI CNTService::ConsoleCtrlHandler(DWORD controlType)
 {
     CNTService* service = GetServiceInstance();
-    if (service == nullptr || (controlType != CTRL_C_EVENT && controlType != CTRL_BREAK_EVENT))
+    if (service == nullptr)
         return FALSE;
-    std::printf("Stopping %s.\n", service->displayName_);
-    service->OnStop();
-    return TRUE;
+    switch (controlType) {
+    case CTRL_C_EVENT:
+    case CTRL_BREAK_EVENT:
+        std::printf("Stopping %s.\n", service->displayName_);
+        service->OnStop();
+        return TRUE;
+    case CTRL_CLOSE_EVENT:
+    case CTRL_LOGOFF_EVENT:
+    case CTRL_SHUTDOWN_EVENT:
+        // A service process hears every user's log-off: only the debug run
+        // ends with its console's session.
+        if (!service->IsForeground())
+            return FALSE;
+        service->OnStop();
+        WaitForSingleObject(service->runEnded_.Get(),
+                            controlType == CTRL_CLOSE_EVENT ? CLOSE_WAIT_MS : SESSION_END_WAIT_MS);
+        return TRUE;
+    default:
+        return FALSE;
+    }
 }
 
 void CNTService::OnSessionEnd()
@@ -272,11 +302,17 @@ BOOL CNTService::DebugService(int argc, char** argv, BOOL withConsole)
         SetConsoleCtrlHandler(ConsoleCtrlHandler, TRUE);
     }
     RegisterHidNotification(facelessWindow_.Create(), DEVICE_NOTIFY_WINDOW_HANDLE);
-    if (!InitService())
-        return FALSE;
-    HANDLE stopEvent = nullptr;
-    Run(argc, argv, &stopEvent);
+    // A stop that came while the start still waited ends the run as stopped.
+    BOOL result = TRUE;
+    if (InitService()) {
+        HANDLE stopEvent = nullptr;
+        Run(argc, argv, &stopEvent);
+    } else {
+        result = StopRequested() ? TRUE : FALSE;
+    }
     UnregisterHidNotification();
     facelessWindow_.Destroy();
-    return TRUE;
+    // A console control handler waiting for the run may let the process end now.
+    SetEvent(runEnded_.Get());
+    return result;
 }

@@ -7,11 +7,13 @@
 
 #include "EventLogSource.h"
 #include "FacelessWindow.h"
+#include "ScopedHandle.h"
 #include "ServiceConsole.h"
 #include "ServiceControl.h"
 
 #include <windows.h>
 
+#include <atomic>
 #include <string>
 
 class CNTService {
@@ -39,12 +41,20 @@ public:
 
     // The one instance, for the static callbacks of the system.
     static CNTService* GetServiceInstance();
+    // The debug run's console control handler, on a thread the system makes:
+    // Ctrl-C and Ctrl-Break stop the run; the console's close, a log-off and
+    // a shutdown stop it and wait (bounded) until it has let go of what it
+    // holds, since the system ends the process once this returns.
+    static BOOL WINAPI ConsoleCtrlHandler(DWORD controlType);
 
     BOOL SetStatus(DWORD state, DWORD waitHint, DWORD exitCode);
     void FormatError(char* buffer, size_t size) const;
     void OpenConsole();
 
     bool IsForeground() const { return foreground_; }
+    // A stop was asked for, perhaps before the run could begin: a start
+    // that then ends without running is no failure.
+    bool StopRequested() const { return stopRequested_.load(); }
     const std::string& Account() const { return account_; }
     const std::string& Password() const { return password_; }
 
@@ -53,6 +63,7 @@ protected:
     virtual void OnDeviceArrival() {}
     // Creates the shared objects and attaches the ring; false stops the service.
     virtual BOOL InitService() = 0;
+    void NoteStopRequest() { stopRequested_.store(true); }
 
     DWORD serviceType_ = SERVICE_WIN32_OWN_PROCESS;
     DWORD controlsAccepted_ = SERVICE_ACCEPT_STOP;
@@ -62,7 +73,6 @@ private:
 
     static void WINAPI ServiceMain(DWORD argc, LPSTR* argv);
     static DWORD WINAPI ServiceCtrlHandlerEx(DWORD control, DWORD eventType, LPVOID eventData, LPVOID context);
-    static BOOL WINAPI ConsoleCtrlHandler(DWORD controlType);
 
     BOOL RunAction(Action action);
     void RegisterHidNotification(HANDLE recipient, DWORD recipientKind);
@@ -88,4 +98,7 @@ private:
     std::string account_;
     std::string password_;
     HDEVNOTIFY deviceNotification_ = nullptr;
+    std::atomic<bool> stopRequested_{false};
+    // Set when the debug run is over, for a console control handler that waits for it.
+    ScopedHandle runEnded_;
 };

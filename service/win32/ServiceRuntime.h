@@ -27,6 +27,8 @@ public:
 
     // Security attributes, then the sections; false when either fails.
     bool InitSharedObjects();
+    // A stop came first: a creation of the sections still retrying gives up at once.
+    void GiveUpStart() { sections_.GiveUp(); }
     // Binds the ring to the connection section with reset and takes the time base.
     void AttachRing();
     void CloseSharedSections();

@@ -7,8 +7,17 @@
 #include <cstring>
 
 SharedSectionSet::SharedSectionSet(const BuildPolicy& policy, ISystem& system, const SettingsFiles& settings)
-    : policy_(policy), system_(system), settings_(settings)
+    : policy_(policy), system_(system), settings_(settings), giveUp_(CreateEventA(nullptr, TRUE, FALSE, nullptr))
 {
+}
+
+bool SharedSectionSet::Pause(DWORD milliseconds) const
+{
+    if (!giveUp_) {
+        system_.Sleep(milliseconds);
+        return true;
+    }
+    return WaitForSingleObject(giveUp_.Get(), milliseconds) == WAIT_TIMEOUT;
 }
 
 bool SharedSectionSet::Create(SECURITY_ATTRIBUTES* attributes)
@@ -55,8 +64,8 @@ bool SharedSectionSet::CreateSection(MappedSection& section, const char* baseNam
         HANDLE mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, attributes, PAGE_READWRITE, 0,
                                             static_cast<DWORD>(size), name);
         if (mapping == nullptr) {
-            if (retries.pauseMs != 0)
-                system_.Sleep(retries.pauseMs);
+            if (retries.pauseMs != 0 && !Pause(retries.pauseMs))
+                return false;
             mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, static_cast<DWORD>(size),
                                          name);
         }

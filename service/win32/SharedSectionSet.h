@@ -21,6 +21,8 @@ public:
     bool Create(SECURITY_ATTRIBUTES* attributes);
     // Unmaps and closes the connection, pen and key-area sections.
     void Close();
+    // From any thread: a Create still retrying makes no more tries and fails.
+    void GiveUp() { SetEvent(giveUp_.Get()); }
 
     ConnectionSection* Connection() const { return reinterpret_cast<ConnectionSection*>(connection_.Bytes()); }
     PenSection* Pen() const { return reinterpret_cast<PenSection*>(pen_.Bytes()); }
@@ -34,6 +36,8 @@ private:
         DWORD pauseMs;
     };
 
+    // Waits between two tries; false when the creation was given up.
+    bool Pause(DWORD milliseconds) const;
     bool CreateKeyArea(SECURITY_ATTRIBUTES* attributes);
     bool CreateConnection(SECURITY_ATTRIBUTES* attributes);
     bool CreatePen(SECURITY_ATTRIBUTES* attributes);
@@ -46,6 +50,7 @@ private:
     const BuildPolicy& policy_;
     ISystem& system_;
     const SettingsFiles& settings_;
+    ScopedHandle giveUp_;
     MappedSection keyArea_;
     MappedSection connection_;
     MappedSection pen_;

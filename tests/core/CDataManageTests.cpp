@@ -4,6 +4,7 @@
 #include <doctest/doctest.h>
 
 #include <climits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -11,8 +12,17 @@ namespace {
 struct CountingLock : IRingLock {
     int acquired = 0, released = 0;
     bool waitFails = false;
-    bool Acquire() override { return ++acquired, !waitFails; }
+    // A reader in another process holds the lock until it has stored its
+    // read index; a taker waits for that.
+    int32_t* readerStore = nullptr;
+    int32_t readerValue = 0;
+    bool Acquire() override { return FinishHolder(), ++acquired, !waitFails; }
     void Release() override { ++released; }
+    void FinishHolder()
+    {
+        if (readerStore != nullptr)
+            *std::exchange(readerStore, nullptr) = readerValue;
+    }
 };
 
 // The ring as the connection section holds it, between two guard slots.
@@ -78,6 +88,20 @@ TEST_SUITE("packet ring")
             CHECK(readIndex == row.readAfter);
             slots[1 + row.slot].serialNumber = 0;
         }
+    }
+
+    TEST_CASE_FIXTURE(RingFixture, "a reset waits for a reader taking packets so none of them comes back")
+    {
+        for (uint32_t serial = 1; serial <= 57; ++serial)
+            Put(serial);
+        readIndex = 50;
+        // The reader has loaded the indexes 50 and 57 and will store 57.
+        lock.readerStore = &readIndex;
+        lock.readerValue = 57;
+        ring.Reset();
+        lock.FinishHolder();
+        Put(100);
+        CHECK(Drain() == std::vector<uint32_t>{100});
     }
 
     TEST_CASE_FIXTURE(RingFixture, "every write holds the lock and a failed wait writes nothing")

@@ -179,7 +179,7 @@ TEST_SUITE("tablet matching")
 
 TEST_SUITE("pen-button defaults")
 {
-    TEST_CASE("the key area's product id picks the pen-button actions while they hold the default pair")
+    TEST_CASE("a right-click-first model turns the package's pen-button pair around and no other pair")
     {
         struct Row {
             uint16_t pid;
@@ -193,9 +193,10 @@ TEST_SUITE("pen-button defaults")
         const Row rows[] = {{0x5A21, dbl, right, right, dbl, 1},
                             {0x5A24, right, dbl, right, dbl, 1},
                             {0x5A25, dbl, right, right, dbl, 1},
-                            {0x5A22, right, dbl, dbl, right, 0},
                             {0x0000, dbl, right, dbl, right, 0},
-                            // The user's choices stay; the model flag is set all the same.
+                            // The user's choices stay, the swapped pair on any other model
+                            // too; the model flag is set all the same.
+                            {0x5A22, right, dbl, right, dbl, 0},
                             {0x5A21, ACTION_KEYSTROKE, right, ACTION_KEYSTROKE, right, 1},
                             {0x5A22, right, right, right, right, 0},
                             {0x5A24, ACTION_DISABLED, ACTION_DISABLED, ACTION_DISABLED, ACTION_DISABLED, 1}};
@@ -224,19 +225,20 @@ TEST_SUITE("pen-button defaults")
         }
     }
 
-    TEST_CASE("the library form keeps a right-click-first order once it saw such a model, the service does not")
+    TEST_CASE("the library form takes the right-click-first order from the model flag and the service from the model")
     {
         struct Step {
             uint16_t pid;
             int32_t libraryButton1;
             int32_t serviceButton1;
         };
-        // 0x6B12 is such a model only for the library form.
+        // 0x6B12 is such a model only for the library form; no search turns
+        // the pair back.
         const Step steps[] = {{0x5A22, ACTION_DOUBLE_CLICK, ACTION_DOUBLE_CLICK},
                               {0x6B12, ACTION_RIGHT_CLICK, ACTION_DOUBLE_CLICK},
                               {0x5A22, ACTION_RIGHT_CLICK, ACTION_DOUBLE_CLICK},
                               {0x5A24, ACTION_RIGHT_CLICK, ACTION_RIGHT_CLICK},
-                              {0x0000, ACTION_RIGHT_CLICK, ACTION_DOUBLE_CLICK}};
+                              {0x0000, ACTION_RIGHT_CLICK, ACTION_RIGHT_CLICK}};
         for (const BuildPolicy* policy : {&BuildPolicy::Library(), &BuildPolicy::Reference()}) {
             std::vector<uint8_t> keyArea(policy->keyAreaSize, 0);
             PenSection pen{};

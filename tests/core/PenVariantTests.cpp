@@ -1,3 +1,4 @@
+#include "HeldCalls.h"
 #include "PenRig.h"
 #include "VirtualPenReport.h"
 
@@ -42,6 +43,23 @@ TEST_SUITE("pen pipeline of the second brand")
         CHECK(rig.system.Of(SystemCall::Pointer).empty());
         CHECK(rig.system.Of(SystemCall::Mouse).empty());
         CHECK(rig.Buttons() == 0);
+    }
+
+    TEST_CASE("pointer output turned off mid-stroke or mid-press lets go at once and not when the pen leaves")
+    {
+        for (uint8_t pressing : {HOVER, BUTTON1}) {
+            CAPTURE(pressing);
+            PenRig rig(BuildPolicy::SecondBrand());
+            rig.AddClient(7, 0x70, 0);
+            const uint16_t pressure = pressing == HOVER ? 500 : 0;  // the tip, or a pen button
+            rig.Feed(Pen(HOVER, MID_X, MID_Y, 0));
+            rig.Feed(Pen(pressing, MID_X, MID_Y, pressure));
+            REQUIRE(HeldAfter(rig.system.calls).AnyHeld());
+            rig.context.flags.pointerOutput.store(0);
+            rig.Feed(Pen(pressing, MID_X, MID_Y, pressure));
+            CHECK(HeldAfter(rig.system.calls).Describe() == "");
+            CHECK(rig.Buttons() == 0);
+        }
     }
 
     TEST_CASE("stroke start: move, pause, down, then the packet and its repeat")

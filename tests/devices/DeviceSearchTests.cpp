@@ -25,7 +25,7 @@ bool RingLockIsFree()
     return free;
 }
 
-// A search reorders the two pen buttons only while they hold the default pair.
+// A pen file with its own pair of pen-button actions.
 PENSETTINGS PenFileWithButtons(int32_t first, int32_t second)
 {
     PENSETTINGS pen{};
@@ -110,9 +110,9 @@ TEST_SUITE("device search")
         // The tablet found last is the one the key area shows.
         CHECK(bench.KeyArea()->record.info.PID == MODEL_B.PID);
         CHECK(bench.KeyArea()->record.info.keyCount == 2);
-        // A model whose first pen button double-clicks.
-        CHECK(bench.Pen()->pen.penButton[0].actionCode == ACTION_DOUBLE_CLICK);
-        CHECK(bench.Pen()->pen.penButton[1].actionCode == ACTION_RIGHT_CLICK);
+        // The first model put the right click first; a search never turns it back.
+        CHECK(bench.Pen()->pen.penButton[0].actionCode == ACTION_RIGHT_CLICK);
+        CHECK(bench.Pen()->pen.penButton[1].actionCode == ACTION_DOUBLE_CLICK);
     }
 
     TEST_CASE("the ring lock is made free once and a later search leaves a held lock alone")
@@ -175,17 +175,10 @@ TEST_SUITE("Wine's HID devices")
         std::vector<uint8_t> bytes(reinterpret_cast<uint8_t*>(table.data()),
                                    reinterpret_cast<uint8_t*>(table.data() + table.size()));
         service.Settings().WriteFile("Tablet\\StyloraInfo.ked", bytes);
-        PENSETTINGS penFile = PenFileWithButtons(ACTION_RIGHT_CLICK, ACTION_DOUBLE_CLICK);
-        service.Settings().WriteFile("Tablet\\qxpen.ked",
-                                     std::vector<uint8_t>(reinterpret_cast<uint8_t*>(&penFile),
-                                                          reinterpret_cast<uint8_t*>(&penFile + 1)));
+        // The command loop answers once the search at start is over.
         REQUIRE(service.Start());
-        SectionView pen, keyArea;
-        REQUIRE(pen.Open(service.SectionName(objnames::PEN_SECTION)));
+        SectionView keyArea;
         REQUIRE(keyArea.Open(service.SectionName(objnames::KEY_AREA_SECTION)));
-        // The pen-button defaults come at the end of the search.
-        CHECK(WaitUntil([&] { return pen.As<PenSection>()->pen.penButton[0].actionCode == ACTION_DOUBLE_CLICK; },
-                        10000));
         CHECK(keyArea.As<KeyAreaSectionHead>()->record.info.VID == 0);
         HANDLE reload = OpenReloadEvent(0x845E, 0x0001, false);
         CHECK(reload == nullptr);

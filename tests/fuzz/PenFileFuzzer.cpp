@@ -1,12 +1,14 @@
 // The pen settings file: read into exactly one record, written back, and
 // taken up by the pen pipeline when a new pen comes into range, whose strokes
 // and buttons then run on whatever the file held. Promises: the reader copies
-// only what the file has and no more than the record, the writer writes one
-// record, and the pen's strokes keep every promise of the pipeline (positions
-// on the desktop, nothing held after the leave).
+// what the file has and no more than the record, with the defaults after a
+// short file's end, the writer writes one record, and the pen's strokes keep
+// every promise of the pipeline (positions on the desktop, nothing held after
+// the leave).
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "FuzzService.h"
+#include "SectionDefaults.h"
 #include "ServiceCodes.h"
 #include "SettingsFiles.h"
 #include "TabletRecordBuilder.h"
@@ -33,9 +35,19 @@ void RequireRead(const PENSETTINGS& record, const uint8_t* file, size_t length, 
     const size_t copied = std::min(length, sizeof record);
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&record);
     FuzzRequire(result == (length > 0 ? 1 : 0), "the reader reports any bytes read");
-    FuzzRequire(std::memcmp(bytes, file, copied) == 0, "the record holds the file's bytes");
-    FuzzRequire(std::all_of(bytes + copied, bytes + sizeof record, [](uint8_t b) { return b == UNTOUCHED; }),
-                "a short file fills only what it has");
+    if (length == 0) {
+        FuzzRequire(std::all_of(bytes, bytes + sizeof record, [](uint8_t b) { return b == UNTOUCHED; }),
+                    "an empty file leaves the record as it was");
+        return;
+    }
+    // A number the file ends inside (4 bytes at most) is not the file's.
+    const size_t whole = copied == sizeof record ? copied : copied > 3 ? copied - 3 : 0;
+    FuzzRequire(std::memcmp(bytes, file, whole) == 0, "the record holds the file's bytes");
+    PENSETTINGS defaults;
+    FillPenSettingsDefaults(defaults);
+    FuzzRequire(std::memcmp(bytes + copied, reinterpret_cast<const uint8_t*>(&defaults) + copied,
+                            sizeof record - copied) == 0,
+                "a short file leaves the defaults where it ends");
 }
 
 void FeedPen(FuzzService& service, const TABLETINFO& header, const MAPPINGDEF& mapping, const uint8_t* report)

@@ -144,6 +144,36 @@ TEST_SUITE("settings files")
         CHECK(file[1132] == 0xEE);
     }
 
+    TEST_CASE_FIXTURE(FilesFixture, "a pen file cut short gives the fields it does not hold whole their defaults")
+    {
+        PENSETTINGS stored{};
+        stored.toolId = 0x123;
+        stored.pressureSensitivity = 150;
+        stored.clickSensitivity = 60;
+        stored.tiltSensitivity = 90;
+        stored.penButton[0].actionCode = ACTION_KEYSTROKE;
+        stored.penButton[1].actionCode = ACTION_SCROLL_UP;
+        const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&stored);
+        const Bytes whole(bytes, bytes + sizeof stored);
+        const int32_t dbl = ACTION_DOUBLE_CLICK, right = ACTION_RIGHT_CLICK;
+        struct Row { size_t length; int32_t pressure, click, tilt, button1, button2; };
+        // 618 bytes end inside the second button's action code.
+        for (const Row& row : {Row{2, 100, 43, 100, dbl, right}, Row{16, 150, 60, 100, dbl, right},
+                               Row{618, 150, 60, 90, ACTION_KEYSTROKE, right},
+                               Row{1132, 150, 60, 90, ACTION_KEYSTROKE, ACTION_SCROLL_UP}}) {
+            CAPTURE(row.length);
+            folder.WriteFile("Tablet\\qxpen.ked", Part(whole, 0, row.length));
+            PENSETTINGS pen{};  // as the pen section is before its file is read
+            REQUIRE(settings.ReadPenSettingsFile(pen) == 1);
+            CHECK(pen.toolId == 0x123);
+            CHECK(pen.pressureSensitivity == row.pressure);
+            CHECK(pen.clickSensitivity == row.click);
+            CHECK(pen.tiltSensitivity == row.tilt);
+            CHECK(pen.penButton[0].actionCode == row.button1);
+            CHECK(pen.penButton[1].actionCode == row.button2);
+        }
+    }
+
     TEST_CASE_FIXTURE(FilesFixture, "the mapping save of the second brand also restores the header")
     {
         for (const SettingsFilePolicy* policy : {&REFERENCE_FILES, &SECOND_BRAND_FILES}) {

@@ -2,6 +2,8 @@
 // real service control manager of the Wine prefix.
 #include "CNTService.h"
 #include "ChildProcess.h"
+#include "ObjectNames.h"
+#include "SharedSections.h"
 
 #include <doctest/doctest.h>
 
@@ -48,6 +50,18 @@ void DeleteServiceDirectly(const char* name)
 }
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+SERVICE_STATUS StatusOf(const char* name)
+{
+    SERVICE_STATUS status{};
+    SC_HANDLE manager = OpenSCManagerA(nullptr, nullptr, SC_MANAGER_CONNECT);
+    SC_HANDLE service = OpenServiceA(manager, name, SERVICE_QUERY_STATUS);
+    if (service != nullptr)
+        QueryServiceStatus(service, &status);
+    CloseServiceHandle(service);
+    CloseServiceHandle(manager);
+    return status;
+}
 
 // The command line the service manager starts the service with.
 std::string InstalledCommandLine(const char* name)
@@ -148,6 +162,27 @@ TEST_SUITE("service control")
         }
         RegDeleteValueA(application, "Sources");
         RegCloseKey(application);
+    }
+
+    TEST_CASE("a start that cannot make the sections is reported to the manager as a failure")
+    {
+        DeleteServiceDirectly("Stylora");
+        int code = 0;
+        RunToEnd("Inkbrid.exe", "-i", &code);
+        REQUIRE(code == 1);
+        // The other build's smaller key area, still held, fails the start at once.
+        const std::string keyArea = std::string(objnames::GLOBAL_PREFIX) + objnames::KEY_AREA_SECTION;
+        HANDLE small = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                          static_cast<DWORD>(KEYAREA_SIZE_SECOND_BRAND), keyArea.c_str());
+        REQUIRE(small != nullptr);
+        RunToEnd("Inkbrid.exe", "-s", &code);
+        const SERVICE_STATUS status = StatusOf("Stylora");
+        CHECK(status.dwCurrentState == SERVICE_STOPPED);
+        CHECK(status.dwWin32ExitCode == ERROR_SERVICE_SPECIFIC_ERROR);
+        CHECK(status.dwServiceSpecificExitCode != 0);
+        CloseHandle(small);
+        RunToEnd("Inkbrid.exe", "-u", &code);
+        CHECK(code == 1);
     }
 
     TEST_CASE("-i and -s together start without installing")
