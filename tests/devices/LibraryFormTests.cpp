@@ -78,10 +78,11 @@ struct LibraryBench {
         devices.reset();
         CloseHandle(stop);
     }
-    void Supported(const TABLETINFO& model)
+    void Supported(const std::vector<TABLETINFO>& models)
     {
-        const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&model);
-        folder.WriteFile("Tablet\\StyloraInfo.ked", std::vector<uint8_t>(bytes, bytes + sizeof model));
+        const uint8_t* bytes = reinterpret_cast<const uint8_t*>(models.data());
+        folder.WriteFile("Tablet\\StyloraInfo.ked",
+                         std::vector<uint8_t>(bytes, bytes + models.size() * sizeof(TABLETINFO)));
     }
 };
 
@@ -97,7 +98,7 @@ TEST_SUITE("library form devices")
         TestPipe tablet(tabletPipe);
         REQUIRE(tablet.Create());
         LibraryBench bench(DeviceLine(tabletPipe, "0x7A4B 0x5A24 0x0D 0x02 10 0"));
-        bench.Supported(TabletRecordBuilder(0x7A4B, 0x5A24).PenReport(10).Keys(2).Model());
+        bench.Supported({TabletRecordBuilder(0x7A4B, 0x5A24).PenReport(10).Keys(2).Model()});
 
         bench.devices->FindDevices();
         REQUIRE(tablet.WaitConnected(5000));
@@ -131,6 +132,35 @@ TEST_SUITE("library form devices")
         REQUIRE(message.size() == sizeof(ReportEcho));
         CHECK(reinterpret_cast<const ReportEcho*>(message.data())->kind == static_cast<uint32_t>(EchoKind::Removed));
         CHECK(bench.context.keyArea.head()->record.info.PID == 0x5A24);
+    }
+
+    TEST_CASE("a tablet whose thread quit is no longer attached: a later unplug never shows it in the key area")
+    {
+        const std::string firstPipe = PipeName("first");
+        const std::string laterPipe = PipeName("later");
+        TestPipe first(firstPipe), later(laterPipe);
+        REQUIRE(first.Create());
+        LibraryBench bench(DeviceLine(firstPipe, "0x7A4B 0x5A24 0x0D 0x02 10 0") +
+                           DeviceLine(laterPipe, "0x7A4B 0x5A30 0x0D 0x02 10 0"));
+        bench.Supported({TabletRecordBuilder(0x7A4B, 0x5A24).PenReport(10).Model(),
+                         TabletRecordBuilder(0x7A4B, 0x5A30).PenReport(10).Model()});
+        bench.devices->FindDevices();
+        REQUIRE(first.WaitConnected(5000));
+        HANDLE quit = CreateEventA(nullptr, TRUE, FALSE, objnames::READ_THREAD_QUIT_EVENT);
+        REQUIRE(quit != nullptr);
+        SetEvent(quit);
+        std::vector<uint8_t> message;
+        REQUIRE(bench.echo.Receive(message, 5000));  // the thread's end
+        ResetEvent(quit);
+        CloseHandle(quit);
+        first.Close();
+
+        REQUIRE(later.Create());
+        bench.devices->FindDevices();
+        REQUIRE(later.WaitConnected(5000));
+        later.Close();
+        REQUIRE(bench.echo.Receive(message, 5000));  // its removal, after the key area's refill
+        CHECK(bench.context.keyArea.head()->record.info.PID == 0x5A30);
     }
 
     TEST_CASE("the virtual output device is the first interface of its VID, PID and output length")
