@@ -1,23 +1,16 @@
-// The command line that starts a launch action's file the way the shell's
-// "open" does: a program with its parameters, a document through the open
-// command of its file type. Used where the shell itself cannot start it (for
-// another user than the caller).
+// The command line that has the shell open a launch action's file for another
+// user than the caller: the system's rundll32 runs the shell's own execute
+// (ShellExec_RunDLL of shell32.dll) in that user's process, which opens the
+// text as the shell's "open" does (programs, documents, shortcuts, URLs,
+// folders) with the parameters.
 #pragma once
 
 #include <string>
 
 class LaunchCommandLine {
 public:
-    // A program is started itself: ".exe", ".com", or no extension at all
-    // (the system's search adds ".exe").
-    static bool IsProgram(const std::string& file);
-    // The extension with its dot (".txt"), empty when the name has none.
-    static std::string Extension(const std::string& file);
-    // "file" parameters
-    static std::string ForProgram(const std::string& file, const std::string& parameters);
-    // The file type's open command with its placeholders filled in the shell's
-    // way: %1 and %L the file, %* the parameters, %% a percent sign, the other
-    // numbered ones nothing. A command without %1 or %L gets the file appended.
-    static std::string FromOpenCommand(const std::string& command, const std::string& file,
-                                       const std::string& parameters);
+    // "<rundll32>" shell32.dll,ShellExec_RunDLL "<file>" <parameters>: the
+    // file in quotes (unless it is quoted already), so that spaces stay in it.
+    static std::string ThroughShell(const std::string& rundll32, const std::string& file,
+                                    const std::string& parameters);
 };

@@ -1,5 +1,6 @@
 #include "CInkbrid.h"
 
+#include "ConsoleUserLauncher.h"
 #include "ServiceCodes.h"
 
 namespace {
@@ -31,9 +32,11 @@ CInkbrid::~CInkbrid() = default;
 
 BOOL CInkbrid::InitService()
 {
-    // As a service the process runs under the system's account: launches
-    // belong to the user at the console. The debug run is that user's own.
-    runtime_.System().SetLaunchAccount(IsForeground() ? LaunchAccount::OwnProcess : LaunchAccount::ConsoleUser);
+    // A service under the system's own account launches for the user at the
+    // console. The debug run is that user's own, and a service installed with
+    // an account of its own launches as that account.
+    const bool forConsoleUser = !IsForeground() && ProcessRunsAsLocalSystem();
+    runtime_.System().SetLaunchAccount(forConsoleUser ? LaunchAccount::ConsoleUser : LaunchAccount::OwnProcess);
     if (!runtime_.InitSharedObjects())
         return FALSE;
     runtime_.AttachRing();

@@ -1,7 +1,6 @@
 #include "ConsoleUserLauncher.h"
 
 #include "LaunchCommandLine.h"
-#include "RegistryKey.h"
 #include "SystemLibrary.h"
 
 #include <vector>
@@ -9,17 +8,15 @@
 namespace {
 
 constexpr DWORD NO_CONSOLE_SESSION = 0xFFFFFFFF;
-constexpr DWORD COMMAND_SIZE = 2048;
 
 using QueryUserTokenProc = BOOL(WINAPI*)(ULONG, PHANDLE);
 using CreateEnvironmentBlockProc = BOOL(WINAPI*)(LPVOID*, HANDLE, BOOL);
 using DestroyEnvironmentBlockProc = BOOL(WINAPI*)(LPVOID);
-using ExpandForUserProc = BOOL(WINAPI*)(HANDLE, LPCSTR, LPSTR, DWORD);
 
-// The user's environment block, and the expansion of text by it.
+// The user's environment block.
 class UserEnvironment {
 public:
-    explicit UserEnvironment(HANDLE token) : token_(token)
+    explicit UserEnvironment(HANDLE token)
     {
         auto create = userenv_.Find<CreateEnvironmentBlockProc>("CreateEnvironmentBlock");
         if (create != nullptr && !create(&block_, token, FALSE))
@@ -35,50 +32,20 @@ public:
     UserEnvironment& operator=(const UserEnvironment&) = delete;
 
     LPVOID Block() const { return block_; }
-    std::string Expand(const std::string& text) const
-    {
-        auto expand = userenv_.Find<ExpandForUserProc>("ExpandEnvironmentStringsForUserA");
-        char expanded[COMMAND_SIZE];
-        if (expand == nullptr || !expand(token_, text.c_str(), expanded, sizeof expanded))
-            return text;
-        return expanded;
-    }
 
 private:
     SystemLibrary userenv_{"userenv.dll"};
-    HANDLE token_;
     LPVOID block_ = nullptr;
 };
 
-// The default value of a key below root, with its type.
-std::string DefaultValue(HKEY root, const std::string& subKey, DWORD& type)
+// The system's rundll32, by its full path: never one along the search path.
+std::string SystemRundll32()
 {
-    RegistryKey key;
-    if (RegOpenKeyExA(root, subKey.c_str(), 0, KEY_QUERY_VALUE, key.Out()) != ERROR_SUCCESS)
+    char folder[MAX_PATH] = {};
+    const UINT length = GetSystemDirectoryA(folder, sizeof folder);
+    if (length == 0 || length >= sizeof folder)
         return {};
-    char value[COMMAND_SIZE] = {};
-    DWORD size = sizeof value - 1;
-    if (RegQueryValueExA(key.Get(), nullptr, nullptr, &type, reinterpret_cast<BYTE*>(value), &size) != ERROR_SUCCESS ||
-        (type != REG_SZ && type != REG_EXPAND_SZ))
-        return {};
-    return value;
-}
-
-// The open command of the file type of extension, as the user's classes name
-// it (the machine's when the user's cannot be opened); empty when none.
-std::string OpenCommandOf(const std::string& extension, HANDLE token, const UserEnvironment& environment)
-{
-    if (extension.empty())
-        return {};
-    RegistryKey userClasses;
-    const bool own = RegOpenUserClassesRoot(token, 0, KEY_READ, userClasses.Out()) == ERROR_SUCCESS;
-    const HKEY classes = own ? userClasses.Get() : HKEY_CLASSES_ROOT;
-    DWORD type = REG_SZ;
-    const std::string fileType = DefaultValue(classes, extension, type);
-    if (fileType.empty())
-        return {};
-    const std::string command = DefaultValue(classes, fileType + "\\shell\\open\\command", type);
-    return type == REG_EXPAND_SZ ? environment.Expand(command) : command;
+    return std::string(folder) + "\\rundll32.exe";
 }
 
 }  // namespace
@@ -96,6 +63,20 @@ ScopedHandle ConsoleUserToken()
     return ScopedHandle(token);
 }
 
+bool ProcessRunsAsLocalSystem()
+{
+    HANDLE raw = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &raw))
+        return false;
+    const ScopedHandle token(raw);
+    // The user's SID follows the record in the same buffer.
+    alignas(TOKEN_USER) BYTE buffer[sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE];
+    DWORD size = 0;
+    if (!GetTokenInformation(token.Get(), TokenUser, buffer, sizeof buffer, &size))
+        return false;
+    return IsWellKnownSid(reinterpret_cast<TOKEN_USER*>(buffer)->User.Sid, WinLocalSystemSid) != FALSE;
+}
+
 bool ConsoleUserLauncher::Start(const std::string& file, const std::string& parameters) const
 {
     const ScopedHandle token = tokens_();
@@ -103,17 +84,10 @@ bool ConsoleUserLauncher::Start(const std::string& file, const std::string& para
         return false;
     // Never the service's own environment: without the user's, nothing starts.
     const UserEnvironment environment(token.Get());
-    if (environment.Block() == nullptr)
+    const std::string rundll32 = SystemRundll32();
+    if (environment.Block() == nullptr || rundll32.empty())
         return false;
-    std::string commandLine;
-    if (LaunchCommandLine::IsProgram(file)) {
-        commandLine = LaunchCommandLine::ForProgram(file, parameters);
-    } else {
-        const std::string command = OpenCommandOf(LaunchCommandLine::Extension(file), token.Get(), environment);
-        if (command.empty())
-            return false;
-        commandLine = LaunchCommandLine::FromOpenCommand(command, file, parameters);
-    }
+    const std::string commandLine = LaunchCommandLine::ThroughShell(rundll32, file, parameters);
     std::vector<char> line(commandLine.begin(), commandLine.end());
     line.push_back('\0');
     char desktop[] = "winsta0\\default";  // the user's interactive desktop
@@ -123,9 +97,8 @@ bool ConsoleUserLauncher::Start(const std::string& file, const std::string& para
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_SHOW;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessAsUserA(token.Get(), nullptr, line.data(), nullptr, nullptr, FALSE,
-                              CREATE_NEW_CONSOLE | CREATE_UNICODE_ENVIRONMENT, environment.Block(), nullptr,
-                              &startup, &process))
+    if (!CreateProcessAsUserA(token.Get(), rundll32.c_str(), line.data(), nullptr, nullptr, FALSE,
+                              CREATE_UNICODE_ENVIRONMENT, environment.Block(), nullptr, &startup, &process))
         return false;
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);

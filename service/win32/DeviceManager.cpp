@@ -5,6 +5,8 @@
 #include "DeviceReadThread.h"
 #include "PenButtonDefaults.h"
 
+#include <vector>
+
 namespace {
 
 constexpr ULONG INPUT_BUFFERS = 512;
@@ -59,7 +61,6 @@ void DeviceManager::FindDevices()
     // Creating the lock never changes the state of one that already exists.
     if (policy_.createsRingLock && ringLock_.Create(security_.Get()) && context_.ring != nullptr)
         context_.ring->SetLock(&ringLock_);
-    PruneEndedThreads();
 
     for (int index = 0; index < IHidEnumerator::MAX_INTERFACES; ++index) {
         ScopedHandle device = source_.enumerator->Open(index);
@@ -106,7 +107,7 @@ bool DeviceManager::TakePenInterface(ScopedHandle device, const TABLETINFO& entr
     thread.release();
     SetThreadPriority(handle, THREAD_PRIORITY_TIME_CRITICAL);
     ResumeThread(handle);
-    threads_.emplace_back(handle);
+    threads_.Add(ScopedHandle(handle));
     return true;
 }
 
@@ -127,13 +128,14 @@ ScopedHandle DeviceManager::FindVirtualHidDevice()
     return ScopedHandle();
 }
 
-void DeviceManager::OnDeviceRemoved(DeviceReadState& thread)
+void DeviceManager::OnReadThreadEnded(DeviceReadState& thread, bool unplugged)
 {
     const TABLETINFO& header = thread.Header();
     {
         CriticalSection::Hold hold(searchLock_);
         attached_.RemoveAttachedDevice(header.VID, header.PID, header.InputReportByteLength_Pen);
-        publisher_.ReloadRemainingDeviceSettings(attached_);
+        if (unplugged)
+            publisher_.ReloadRemainingDeviceSettings(attached_);
     }
     // Whatever the tablet held pressed is let go.
     thread.Removed(sink_);
@@ -145,40 +147,16 @@ void DeviceManager::FinishThreadOutput()
         output_->FinishThreadWrites(OUTPUT_FINISH_WAIT_MS);
 }
 
-void DeviceManager::PruneEndedThreads()
-{
-    std::vector<ScopedHandle> running;
-    for (ScopedHandle& thread : threads_) {
-        if (WaitForSingleObject(thread.Get(), 0) == WAIT_TIMEOUT)
-            running.push_back(std::move(thread));
-    }
-    threads_.swap(running);
-}
-
 bool DeviceManager::StopReadThreads(DWORD timeoutMs)
 {
-    std::vector<ScopedHandle> threads;
     HANDLE stopEvent = nullptr;
     {
         CriticalSection::Hold hold(searchLock_);
-        threads.swap(threads_);
         stopEvent = stopEvent_;
         stopEvent_ = nullptr;
     }
     if (stopEvent != nullptr)
         SetEvent(stopEvent);
-    const DWORD start = GetTickCount();
-    std::vector<ScopedHandle> running;
-    for (ScopedHandle& thread : threads) {
-        const DWORD waited = GetTickCount() - start;
-        if (WaitForSingleObject(thread.Get(), waited < timeoutMs ? timeoutMs - waited : 0) != WAIT_OBJECT_0)
-            running.push_back(std::move(thread));
-    }
-    if (running.empty())
-        return true;
-    // Kept, so that a later call can wait for them again.
-    CriticalSection::Hold hold(searchLock_);
-    for (ScopedHandle& thread : running)
-        threads_.push_back(std::move(thread));
-    return false;
+    // Threads still running are kept, so that a later call waits for them again.
+    return threads_.WaitAll(timeoutMs);
 }

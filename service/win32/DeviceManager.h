@@ -17,13 +17,13 @@
 #include "ServiceContext.h"
 #include "SettingsFiles.h"
 #include "TabletMatcher.h"
+#include "ThreadSet.h"
 #include "VirtualOutputWriter.h"
 
 #include <windows.h>
 
 #include <atomic>
 #include <memory>
-#include <vector>
 
 class DeviceManager {
 public:
@@ -51,8 +51,10 @@ public:
     // such threads are kept for the next call to wait for.
     bool StopReadThreads(DWORD timeoutMs = 5000);
 
-    // For the read threads.
-    void OnDeviceRemoved(DeviceReadState& thread);
+    // For the read threads: a thread's end takes its tablet out of the
+    // attached devices and lets go of what it held; only an unplugged
+    // tablet's end shows the remaining tablets' record in the key area.
+    void OnReadThreadEnded(DeviceReadState& thread, bool unplugged);
     // Waits a while for the virtual output writes the calling thread started.
     void FinishThreadOutput();
     IReportSink& Sink() { return sink_; }
@@ -64,7 +66,6 @@ private:
     // Loads, publishes and attaches one pen interface and starts its thread;
     // false when the thread cannot be started (the search then ends).
     bool TakePenInterface(ScopedHandle device, const TABLETINFO& entry, HANDLE stopEvent);
-    void PruneEndedThreads();
     bool LibraryForm() const { return policy_.build == ServiceBuild::Library; }
 
     ServiceContext& context_;
@@ -79,7 +80,7 @@ private:
     NamedRingLock ringLock_;
     VirtualOutputWriter* output_ = nullptr;
 
-    CriticalSection searchLock_;  // guards everything below and the key-area writes
+    CriticalSection searchLock_;  // guards the stop event, the attached devices and the key-area writes
     HANDLE stopEvent_ = nullptr;
-    std::vector<ScopedHandle> threads_;
+    ThreadSet threads_;
 };

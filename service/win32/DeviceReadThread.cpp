@@ -62,11 +62,9 @@ DWORD DeviceReadThread::Run()
             outcome = ReadOnce(waits, waitCount);
         } while (outcome == Outcome::Continue);
     }
-    // However the thread ends, what its tablet pressed comes up.
-    if (outcome == Outcome::Removed)
-        manager_.OnDeviceRemoved(state_);
-    else
-        state_.Removed(manager_.Sink());
+    // However the thread ends, its tablet is no longer attached and what it
+    // pressed comes up; a stop or a quit is no unplug, and leaves the key area.
+    manager_.OnReadThreadEnded(state_, outcome == Outcome::Removed);
     // The system cancels the writes a thread leaves under way when it ends:
     // the lift and the leave just written must still reach the virtual device.
     manager_.FinishThreadOutput();

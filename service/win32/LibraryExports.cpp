@@ -8,7 +8,8 @@
 
 namespace {
 
-// How long ExitDevService waits for the command thread and the read threads.
+// How long ExitDevService waits in all for the threads the library started
+// (command thread, read threads, launch).
 constexpr DWORD THREAD_END_WAIT_MS = 5000;
 
 // The library's process-wide state. Made by InitRZVirtualHIDDev and taken

@@ -2,6 +2,7 @@
 
 #include "ClientContextRegistry.h"
 #include "PenButtonDefaults.h"
+#include "ThreadSet.h"
 
 namespace {
 
@@ -57,10 +58,13 @@ bool LibraryService::Exit(DWORD waitMs)
     if (stopEvent_ != nullptr)
         SetEvent(stopEvent_);
     // The sections stay mapped until every thread that reads them has ended.
-    bool ended = !serviceThread_ || WaitForSingleObject(serviceThread_.Get(), waitMs) == WAIT_OBJECT_0;
-    ended = runtime_.Devices().StopReadThreads(waitMs) && ended;
+    // One budget for all of them: each wait has what the ones before it left.
+    const DWORD start = GetTickCount();
+    bool ended = !serviceThread_ ||
+                 WaitForSingleObject(serviceThread_.Get(), RemainingWait(start, waitMs)) == WAIT_OBJECT_0;
+    ended = runtime_.Devices().StopReadThreads(RemainingWait(start, waitMs)) && ended;
     // A launch still starting runs the library's code too.
-    ended = runtime_.System().StopLaunches(waitMs) && ended;
+    ended = runtime_.System().StopLaunches(RemainingWait(start, waitMs)) && ended;
     if (!ended)
         return false;
     if (stopEvent_ != nullptr)

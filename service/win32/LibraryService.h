@@ -24,10 +24,11 @@ public:
     bool Init();
     // Takes the host's stop event, starts the command thread and searches.
     void Start(HANDLE stopEvent);
-    // Ends the command thread and the read threads, closes the host's stop
-    // event and unmaps the sections. False when a thread outlived the wait:
-    // then nothing it uses (event, sections, this object) may be taken away,
-    // and a later call waits for it again.
+    // Ends the command thread, the read threads and the launches, closes the
+    // host's stop event and unmaps the sections, waiting up to waitMs in all.
+    // False when a thread outlived the wait: then nothing it uses (event,
+    // sections, this object, the library's code) may be taken away, and a
+    // later call waits for it again.
     bool Exit(DWORD waitMs);
 
 private:

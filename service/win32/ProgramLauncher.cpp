@@ -13,9 +13,10 @@ void ProgramLauncher::Launch(LaunchRequest request)
     if (shared_->running)
         return;
     auto* owner = new std::shared_ptr<Shared>(shared_);
-    thread_.Reset(CreateThread(nullptr, 0, ThreadProc, owner, 0, nullptr));
-    if (thread_) {
+    ScopedHandle thread(CreateThread(nullptr, 0, ThreadProc, owner, 0, nullptr));
+    if (thread) {
         shared_->running = true;
+        threads_.Add(std::move(thread));
         return;
     }
     delete owner;
@@ -24,13 +25,11 @@ void ProgramLauncher::Launch(LaunchRequest request)
 
 bool ProgramLauncher::Stop(DWORD waitMs)
 {
-    ScopedHandle thread;
     {
         CriticalSection::Hold hold(shared_->lock);
         shared_->queue.clear();
-        thread = std::move(thread_);
     }
-    return !thread || WaitForSingleObject(thread.Get(), waitMs) == WAIT_OBJECT_0;
+    return threads_.WaitAll(waitMs);
 }
 
 DWORD WINAPI ProgramLauncher::ThreadProc(LPVOID owner)

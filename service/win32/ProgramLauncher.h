@@ -6,7 +6,7 @@
 #pragma once
 
 #include "CriticalSection.h"
-#include "ScopedHandle.h"
+#include "ThreadSet.h"
 
 #include <windows.h>
 
@@ -16,8 +16,8 @@
 #include <string>
 
 // Whose account a launch runs under: the process's own (the console run, the
-// library form), or the user signed in at the console (the service run,
-// whose own account is the system's).
+// library form, a service installed with an account of its own), or the user
+// signed in at the console (the service run under the system's account).
 enum class LaunchAccount { OwnProcess, ConsoleUser };
 
 struct LaunchRequest {
@@ -45,7 +45,7 @@ public:
     void Launch(LaunchRequest request);
     // Drops the launches not yet begun and waits up to waitMs for the one
     // under way. False when it still runs: its thread then finishes on its
-    // own, holding what it uses.
+    // own, holding what it uses, and every later call waits for it again.
     bool Stop(DWORD waitMs);
 
 private:
@@ -61,5 +61,5 @@ private:
     static DWORD WINAPI ThreadProc(LPVOID shared);
 
     std::shared_ptr<Shared> shared_;
-    ScopedHandle thread_;  // guarded by the shared lock
+    ThreadSet threads_;
 };

@@ -2,7 +2,9 @@
 
 #include "ProgramFiles.h"
 #include "ProgramFolder.h"
+#include "SystemLibrary.h"
 
+#include <objbase.h>
 #include <psapi.h>
 #include <shellapi.h>
 
@@ -24,13 +26,53 @@ size_t Terminated(char* buffer, size_t size, int length)
     return used;
 }
 
+// COM for the shell on the calling thread, for as long as it lives. ole32 is
+// loaded, not imported: the shipped programs import only from the system
+// DLLs whose Windows XP exports the build checks.
+class ShellApartment {
+public:
+    ShellApartment()
+    {
+        auto initialise = ole32_.Find<HRESULT(WINAPI*)(LPVOID, DWORD)>("CoInitializeEx");
+        initialised_ = initialise != nullptr && SUCCEEDED(initialise(nullptr, COINIT_APARTMENTTHREADED));
+    }
+    ~ShellApartment()
+    {
+        auto uninitialise = ole32_.Find<void(WINAPI*)()>("CoUninitialize");
+        if (initialised_ && uninitialise != nullptr)
+            uninitialise();
+    }
+    ShellApartment(const ShellApartment&) = delete;
+    ShellApartment& operator=(const ShellApartment&) = delete;
+
+private:
+    SystemLibrary ole32_{"ole32.dll"};
+    bool initialised_ = false;
+};
+
+// The process's own shell opens the file. Associations served through DDE or
+// shell extensions need COM, and the launch must be over before the thread
+// that asked for it ends: the shell is told to finish it first.
+void OpenAsOwnProcess(const LaunchRequest& request)
+{
+    const ShellApartment apartment;
+    SHELLEXECUTEINFOA execute{};
+    execute.cbSize = sizeof execute;
+    execute.fMask = SEE_MASK_NOASYNC;
+    execute.lpVerb = "open";
+    execute.lpFile = request.file.c_str();
+    execute.lpParameters = request.parameters.c_str();
+    execute.nShow = SW_SHOW;
+    ShellExecuteExA(&execute);
+}
+
 // On the launcher's thread; a launch that fails is ignored.
 void StartLaunch(const LaunchRequest& request, const ConsoleUserLauncher& asUser)
 {
     if (request.account == LaunchAccount::ConsoleUser)
         asUser.Start(request.file, request.parameters);
     else
-        ShellExecuteA(nullptr, "open", request.file.c_str(), request.parameters.c_str(), nullptr, SW_SHOW);
+        OpenAsOwnProcess(request);
 }
 
 }  // namespace

@@ -78,10 +78,11 @@ struct LibraryBench {
         devices.reset();
         CloseHandle(stop);
     }
-    void Supported(const TABLETINFO& model)
+    void Supported(const std::vector<TABLETINFO>& models)
     {
-        const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&model);
-        folder.WriteFile("Tablet\\StyloraInfo.ked", std::vector<uint8_t>(bytes, bytes + sizeof model));
+        const uint8_t* bytes = reinterpret_cast<const uint8_t*>(models.data());
+        folder.WriteFile("Tablet\\StyloraInfo.ked",
+                         std::vector<uint8_t>(bytes, bytes + models.size() * sizeof(TABLETINFO)));
     }
 };
 
@@ -91,13 +92,16 @@ std::string DeviceLine(const std::string& pipe, const char* rest) { return "devi
 
 TEST_SUITE("library form devices")
 {
-    TEST_CASE("read threads use unprefixed reload events and end on the quit event, letting go but not removed")
+    TEST_CASE("read threads use unprefixed reload events and a quit ends them: let go and detached, not unplugged")
     {
         const std::string tabletPipe = PipeName("tablet");
-        TestPipe tablet(tabletPipe);
+        const std::string laterPipe = PipeName("later");
+        TestPipe tablet(tabletPipe), later(laterPipe);
         REQUIRE(tablet.Create());
-        LibraryBench bench(DeviceLine(tabletPipe, "0x7A4B 0x5A24 0x0D 0x02 10 0"));
-        bench.Supported(TabletRecordBuilder(0x7A4B, 0x5A24).PenReport(10).Keys(2).Model());
+        LibraryBench bench(DeviceLine(tabletPipe, "0x7A4B 0x5A24 0x0D 0x02 10 0") +
+                           DeviceLine(laterPipe, "0x7A4B 0x5A30 0x0D 0x02 10 0"));
+        bench.Supported({TabletRecordBuilder(0x7A4B, 0x5A24).PenReport(10).Keys(2).Model(),
+                         TabletRecordBuilder(0x7A4B, 0x5A30).PenReport(10).Model()});
 
         bench.devices->FindDevices();
         REQUIRE(tablet.WaitConnected(5000));
@@ -131,6 +135,15 @@ TEST_SUITE("library form devices")
         REQUIRE(message.size() == sizeof(ReportEcho));
         CHECK(reinterpret_cast<const ReportEcho*>(message.data())->kind == static_cast<uint32_t>(EchoKind::Removed));
         CHECK(bench.context.keyArea.head()->record.info.PID == 0x5A24);
+
+        // Yet the tablet is no longer attached: another one's unplug never brings it back.
+        tablet.Close();
+        REQUIRE(later.Create());
+        bench.devices->FindDevices();
+        REQUIRE(later.WaitConnected(5000));
+        later.Close();
+        REQUIRE(bench.echo.Receive(message, 5000));  // the removal, after the key area's refill
+        CHECK(bench.context.keyArea.head()->record.info.PID == 0x5A30);
     }
 
     TEST_CASE("the virtual output device is the first interface of its VID, PID and output length")

@@ -4,6 +4,7 @@
 #include "ChildProcess.h"
 #include "CoreServiceState.h"
 #include "PenReportBuilder.h"
+#include "TempFolder.h"
 #include "TestThread.h"
 #include "Win32System.h"
 
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -55,9 +57,37 @@ KEYACTION LaunchOf(const char* file)
 
 // Starts LaunchTrace, which sets an event of this name.
 struct LaunchTrace {
-    std::string name = "inkbrid-launch-trace-" + std::to_string(GetCurrentProcessId());
+    explicit LaunchTrace(std::string eventName = "inkbrid-launch-trace-" + std::to_string(GetCurrentProcessId()))
+        : name(std::move(eventName))
+    {
+    }
+    std::string name;
     ScopedHandle started{CreateEventA(nullptr, TRUE, FALSE, name.c_str())};
     std::string program = PathNextToTest("LaunchTrace.exe");
+};
+
+// A URL scheme and a file type of the machine's classes whose open commands
+// start LaunchTrace with the URL, and with the document's parameters.
+struct TraceClasses {
+    static constexpr const char* SCHEME = "inkbridtrace";
+    const std::vector<std::string> keys = {"inkbridtrace\\shell\\open\\command", ".inkbridtrace",
+                                           "inkbridtrace.document\\shell\\open\\command"};
+    explicit TraceClasses(const std::string& program)
+    {
+        const std::string values[] = {"\"" + program + "\" %1", "inkbridtrace.document", "\"" + program + "\" %*"};
+        for (size_t index = 0; index < keys.size(); ++index)
+            RegSetValueA(HKEY_CLASSES_ROOT, keys[index].c_str(), REG_SZ, values[index].c_str(), 0);
+    }
+    ~TraceClasses()
+    {
+        // Leaf first: a key with subkeys cannot be deleted.
+        for (std::string key : keys) {
+            for (size_t cut = key.size(); cut != std::string::npos; cut = key.rfind('\\')) {
+                key.resize(cut);
+                RegDeleteKeyA(HKEY_CLASSES_ROOT, key.c_str());
+            }
+        }
+    }
 };
 
 }  // namespace
@@ -94,6 +124,44 @@ TEST_SUITE("launch actions")
         readThread.Join();
         CHECK(WaitUntil([&] { return gate.asks == 2; }, 5000));
         CHECK(rig.system.StopLaunches(5000));
+    }
+
+    TEST_CASE("a launch that outlives a stop is waited for again by every later stop")
+    {
+        GatedSystem system;
+        system.SetLaunchAccount(LaunchAccount::ConsoleUser);
+        ResetEvent(system.gate->open.Get());
+        system.ShellOpen("C:\\slow\\first.exe", "");
+        REQUIRE(WaitUntil([&] { return system.gate->asks == 1; }, 5000));
+        CHECK_FALSE(system.StopLaunches(0));
+        CHECK_FALSE(system.StopLaunches(0));
+        SetEvent(system.gate->open.Get());
+        CHECK(system.StopLaunches(5000));
+    }
+
+    TEST_CASE("the service run opens a URL and a document with its parameters as the debug run does")
+    {
+        LaunchTrace document;
+        LaunchTrace url(std::string(TraceClasses::SCHEME) + ":" + document.name);  // LaunchTrace gets the URL
+        const TraceClasses classes(document.program);
+        const TempFolder folder;
+        folder.WriteFile("plan.inkbridtrace", {});
+        struct Row { LaunchTrace& trace; std::string file; std::string parameters; };
+        const Row rows[] = {{url, url.name, ""}, {document, folder.PathOf("plan.inkbridtrace"), document.name}};
+        for (const LaunchAccount account : {LaunchAccount::ConsoleUser, LaunchAccount::OwnProcess}) {
+            const std::string run = account == LaunchAccount::ConsoleUser ? "service run" : "debug run";
+            CAPTURE(run);
+            for (const Row& row : rows) {
+                CAPTURE(row.file);
+                ResetEvent(row.trace.started.Get());
+                GatedSystem system;
+                system.gate->signedIn = true;
+                system.SetLaunchAccount(account);
+                system.ShellOpen(row.file.c_str(), row.parameters.c_str());
+                CHECK(WaitForSingleObject(row.trace.started.Get(), 10000) == WAIT_OBJECT_0);
+                CHECK(system.StopLaunches(10000));
+            }
+        }
     }
 
     TEST_CASE("the service run starts a program as the signed-in user or not at all, the debug run as itself")
