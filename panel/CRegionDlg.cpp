@@ -559,11 +559,9 @@ void CRegionDlg::OnRotateSelChange()
     area->record.info.rotationCode = RotationCodeOf(entry);
     // Only the code: the area may hold another tablet's header.
     m_record.Head().info.rotationCode = area->record.info.rotationCode;
-    // A picked part of the screen stays picked, published with the new
-    // rotation; only a chosen monitor is chosen again.
-    if (m_record.Mapping().monitorChoice == MONITOR_CHOICE_PICKED)
-        ApplyMappingToDriver();
-    else
+    // A picked part of the screen stays picked and is published with the
+    // new rotation; only a chosen monitor is chosen again.
+    if (m_record.Mapping().monitorChoice != MONITOR_CHOICE_PICKED)
         OnSelEndOkMonitor();
     ApplyMappingToDriver();
     m_app->Link().SendCommand(m_connection, CMD_SET_ROTATION);
