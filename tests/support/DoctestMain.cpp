@@ -35,12 +35,23 @@ private:
     static inline bool ranNothing_ = false;
 };
 
+// Tells the runner under Wine (scripts/wine-emulator) that the program reached
+// its main: only a start that never got here is tried again.
+void MarkStarted()
+{
+    if (const char* mark = std::getenv("INKBRID_TEST_STARTED")) {
+        if (std::FILE* file = std::fopen(mark, "w"))
+            std::fclose(file);
+    }
+}
+
 }  // namespace
 
 DOCTEST_REGISTER_LISTENER("empty run guard", 0, EmptyRunGuard);
 
 int main(int argc, char** argv)
 {
+    MarkStarted();
     doctest::Context context(argc, argv);
     const int result = context.run();
     if (result == 0 && EmptyRunGuard::RanNothing()) {
